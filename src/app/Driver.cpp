@@ -1,0 +1,217 @@
+#include "app/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/GameReport.h"
+#include "platform/automation/FieldJson.h"
+#include "platform/automation/ObjectAddress.h"
+#include "platform/automation/PathPattern.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widget.h"
+
+namespace schoolday::app {
+
+using nlohmann::json;
+
+namespace {
+json Fail(std::string message) { return {{"ok", false}, {"error", std::move(message)}}; }
+json Ok() { return {{"ok", true}}; }
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool ParseCount(const std::string& text, long& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+// Large enough for any day; small enough that a typo cannot hang a test run.
+constexpr long kMaxFramesPerCommand = 60L * 60 * 60;
+}  // namespace
+
+Driver::Driver(GameSession& session) : session_(session) {
+    commands_ = {
+        {"frames", &Driver::Frames}, {"wait", &Driver::Wait},   {"waitfor", &Driver::WaitFor},
+        {"click", &Driver::Click},   {"state", &Driver::State}, {"find", &Driver::Find},
+        {"get", &Driver::Get},       {"quit", &Driver::Quit},
+    };
+    lastLogSeq_ = 0;
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) session_.Step();
+}
+
+json Driver::Execute(std::string_view line) {
+    const Args words = SplitWords(line);
+    if (words.empty()) return Fail("empty command");
+    auto it = commands_.find(words.front());
+    if (it == commands_.end()) return Fail("unknown command '" + words.front() + "'");
+    return it->second(*this, Args(words.begin() + 1, words.end()));
+}
+
+void Driver::Run(std::istream& in, std::ostream& out) {
+    for (std::string line; !quit_ && std::getline(in, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+    }
+}
+
+json Driver::Frames(const Args& args) {
+    long count = 0;
+    if (args.size() != 1 || !ParseCount(args[0], count) || count > kMaxFramesPerCommand)
+        return Fail("usage: frames N (0 to " + std::to_string(kMaxFramesPerCommand) + ")");
+    Step(static_cast<int>(count));
+    json answer = Ok();
+    answer["frames"] = count;
+    return answer;
+}
+
+json Driver::Wait(const Args& args) {
+    double seconds = 0;
+    if (args.size() != 1 || !ParseNumber(args[0], seconds) || seconds < 0 ||
+        seconds * 60 > static_cast<double>(kMaxFramesPerCommand))
+        return Fail("usage: wait SECONDS (at most one hour)");
+    const platform::Clock& clock = session_.Runtime().Time();
+    const double until = clock.UnscaledTime() + seconds;
+    long frames = 0;
+    while (clock.UnscaledTime() + 1e-9 < until) {
+        Step();
+        ++frames;
+    }
+    json answer = Ok();
+    answer["frames"] = frames;
+    return answer;
+}
+
+json Driver::WaitFor(const Args& args) {
+    double seconds = 0;
+    if (args.size() != 2 || !ParseNumber(args[1], seconds) || seconds < 0 ||
+        seconds * 60 > static_cast<double>(kMaxFramesPerCommand))
+        return Fail("usage: waitfor PATTERN SECONDS");
+    const platform::Clock& clock = session_.Runtime().Time();
+    const double until = clock.UnscaledTime() + seconds;
+    std::vector<platform::GameObject*> objects;
+    long frames = 0;
+    while (true) {
+        objects.clear();
+        platform::CollectSceneObjects(World(), objects);
+        for (platform::GameObject* object : objects) {
+            if (!object->ActiveInHierarchy()) continue;
+            const std::string address = platform::AddressOf(*object);
+            if (platform::MatchesPathPattern(args[0], address)) {
+                json answer = Ok();
+                answer["path"] = address;
+                answer["frames"] = frames;
+                return answer;
+            }
+        }
+        if (clock.UnscaledTime() + 1e-9 >= until) break;
+        Step();
+        ++frames;
+    }
+    return Fail("timed out after " + args[1] + " s waiting for an active object matching '" + args[0] + "'");
+}
+
+json Driver::Click(const Args& args) {
+    if (args.size() != 1) return Fail("usage: click PATH");
+    platform::GameObject* object = World().Find(args[0]);
+    if (!object) return Fail("cannot click '" + args[0] + "': unknown path");
+    auto* widget = object->GetComponent<platform::Widget>();
+    if (!widget) return Fail("cannot click '" + args[0] + "': not a widget");
+    platform::UiSystem& ui = session_.Runtime().Ui();
+    if (std::string why = ui.WhyNotClickable(World(), *object); !why.empty())
+        return Fail("cannot click '" + args[0] + "': " + why);
+    const glm::vec2 point = ui.UiToScreen(widget->ScreenRect().Centre());
+    platform::InputState& input = session_.Runtime().Input();
+    // Press in one frame and release in the next, as a player's click is.
+    input.PointerPress(point);
+    Step();
+    input.PointerRelease(point);
+    Step();
+    json answer = Ok();
+    answer["at"] = json::array({point.x, point.y});
+    return answer;
+}
+
+json Driver::State(const Args&) {
+    platform::Runtime& runtime = session_.Runtime();
+    json answer = Ok();
+    AddGameReport(answer);
+    answer["timeScale"] = runtime.Time().TimeScale();
+    answer["frame"] = runtime.Time().FrameCount();
+    answer["time"] = runtime.Time().UnscaledTime();
+
+    json store = json::object();
+    for (const auto& [key, value] : runtime.Store().All()) {
+        if (value.kind == platform::StoredValue::Kind::Int)
+            store[key] = value.intValue;
+        else
+            store[key] = value.floatValue;
+    }
+    answer["store"] = std::move(store);
+
+    json screens = json::array();
+    std::vector<platform::GameObject*> objects;
+    platform::CollectSceneObjects(World(), objects);
+    for (platform::GameObject* object : objects)
+        if (object->ActiveInHierarchy() && object->GetComponent<platform::Canvas>())
+            screens.push_back(platform::AddressOf(*object));
+    answer["screens"] = std::move(screens);
+
+    json log = json::array();
+    for (const auto& line : runtime.Logger().Since(lastLogSeq_))
+        log.push_back({{"level", std::string(platform::Log::LevelName(line.level))}, {"text", line.text}});
+    lastLogSeq_ = runtime.Logger().LastSeq();
+    answer["log"] = std::move(log);
+    return answer;
+}
+
+json Driver::Find(const Args& args) {
+    if (args.size() != 1) return Fail("usage: find PATTERN");
+    std::vector<platform::GameObject*> objects;
+    platform::CollectSceneObjects(World(), objects);
+    json matches = json::array();
+    for (platform::GameObject* object : objects) {
+        const std::string address = platform::AddressOf(*object);
+        if (platform::MatchesPathPattern(args[0], address))
+            matches.push_back({{"path", address}, {"active", object->ActiveInHierarchy()}, {"tag", object->Tag()}});
+    }
+    json answer = Ok();
+    answer["matches"] = std::move(matches);
+    return answer;
+}
+
+json Driver::Get(const Args& args) {
+    if (args.size() != 1) return Fail("usage: get PATH");
+    platform::GameObject* object = World().Find(args[0]);
+    if (!object) return Fail("unknown path '" + args[0] + "'");
+    json answer = Ok();
+    answer["path"] = platform::AddressOf(*object);
+    answer["active"] = object->ActiveInHierarchy();
+    answer["activeSelf"] = object->ActiveSelf();
+    answer["tag"] = object->Tag();
+    answer["transform"] = platform::TransformToJson(*object);
+    answer["components"] = platform::ComponentsToJson(*object);
+    return answer;
+}
+
+json Driver::Quit(const Args&) {
+    quit_ = true;
+    return Ok();
+}
+
+}  // namespace schoolday::app

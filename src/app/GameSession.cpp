@@ -1,0 +1,33 @@
+#include "app/GameSession.h"
+
+#include "platform/appinfo/DesktopAppInfo.h"
+#include "platform/random/Random.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StorePath.h"
+#include "scene/SceneBuilder.h"
+
+namespace schoolday::app {
+
+GameSession::GameSession(const Options& options, bool echoLogToStderr) {
+    platform::RuntimeOptions runtimeOptions;
+    runtimeOptions.seed = options.seed ? *options.seed : platform::Random::FreshSeed();
+    runtimeOptions.echoLogToStderr = echoLogToStderr;
+    runtime_ = std::make_unique<platform::Runtime>(std::move(runtimeOptions));
+    // Opened after the runtime so that its errors reach the runtime's log.
+    if (!options.memoryStore)
+        runtime_->SetStore(platform::SqliteStore::Open(
+            options.storePath ? *options.storePath : platform::DefaultStorePath(), runtime_->Logger()));
+
+    auto& app = dynamic_cast<platform::DesktopAppInfo&>(runtime_->App());
+    app.SetLaunchUrls(!options.headless);
+
+    runtime_->Scene().SetSceneBuilder(scene::BuildGameScene);
+    runtime_->Scene().BuildScene();
+}
+
+GameSession::~GameSession() {
+    runtime_->Shutdown();
+    runtime_.reset();
+}
+
+}  // namespace schoolday::app

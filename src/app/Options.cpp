@@ -1,0 +1,62 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace schoolday::app {
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view flag) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(flag) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--drive") {
+            options.drive = true;
+        } else if (arg == "--memory-store") {
+            options.memoryStore = true;
+        } else if (arg == "--store") {
+            const char* path = value(arg);
+            if (!path) return false;
+            options.storePath = path;
+        } else if (arg == "--seed") {
+            const char* text = value(arg);
+            if (!text) return false;
+            std::uint64_t seed = 0;
+            const std::string_view digits = text;
+            const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+            if (ec != std::errc() || end != digits.data() + digits.size()) {
+                error = "--seed needs a whole number, got '" + std::string(digits) + "'";
+                return false;
+            }
+            options.seed = seed;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            error = "unknown option '" + std::string(arg) + "' (see --help)";
+            return false;
+        }
+    }
+    if (options.memoryStore && options.storePath) {
+        error = "--memory-store and --store cannot be used together";
+        return false;
+    }
+    return true;
+}
+
+std::string UsageText() {
+    return "usage: schoolday [--headless] [--drive] [--store PATH | --memory-store] [--seed N]\n"
+           "  --headless      run without a window\n"
+           "  --drive         read automation commands on stdin, answer JSON lines on stdout\n"
+           "  --store PATH    keep progress in this file instead of the user's data folder\n"
+           "  --memory-store  keep progress in memory only (nothing is saved)\n"
+           "  --seed N        seed the game's random draws so a run can be replayed\n";
+}
+
+}  // namespace schoolday::app

@@ -1,0 +1,24 @@
+// Command-line options of the schoolday program (README lists them).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace schoolday::app {
+
+struct Options {
+    bool headless = false;
+    bool drive = false;
+    bool memoryStore = false;
+    std::optional<std::filesystem::path> storePath;
+    std::optional<std::uint64_t> seed;
+    bool help = false;
+};
+
+// Fills `options`; on a bad command line returns false with `error` set.
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+std::string UsageText();
+
+}  // namespace schoolday::app

@@ -1,0 +1,53 @@
+#include "flow/GameManager.h"
+
+#include "ads/AdsManager.h"
+#include "day/GamePlayHandler.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace schoolday {
+
+platform::ActionList GameManager::OnGameStateDelegate;
+platform::Ref<GameManager> GameManager::gameManager;
+
+std::string_view EnumName(GameState state) {
+    switch (state) {
+        case GameState::SplashScreen: return "SplashScreen";
+        case GameState::AgeSelectionScreen: return "AgeSelectionScreen";
+        case GameState::MainMenu: return "MainMenu";
+        case GameState::CharacterSelection: return "CharacterSelection";
+        case GameState::ClassSelection: return "ClassSelection";
+        case GameState::GamePlay: return "GamePlay";
+        case GameState::GameSettings: return "GameSettings";
+        case GameState::TaskComplete: return "TaskComplete";
+        case GameState::DayComplete: return "DayComplete";
+        case GameState::LevelPaused: return "LevelPaused";
+    }
+    return "Unknown";
+}
+
+void GameManager::OnCreate() {
+    if (gameManager) {
+        GetWorld().Destroy(GetGameObject());
+        return;
+    }
+    gameManager = this;
+}
+
+void GameManager::ChangeGameState(GameState state) {
+    PreviousState = CurrentState;
+    CurrentState = state;
+    OnGameStateDelegate.Invoke();
+    const bool isBreak =
+        state == GameState::TaskComplete || state == GameState::DayComplete || state == GameState::LevelPaused;
+    if (!ShowNoAds && isBreak && AdsManager::Instance) AdsManager::Instance->ShowAd();
+}
+
+void GameManager::Reflect(platform::FieldVisitor& v) {
+    Field(v, "CurrentState", CurrentState);
+    Field(v, "PreviousState", PreviousState);
+    Field(v, "ShowNoAds", ShowNoAds);
+    Field(v, "gameplayHandler", gameplayHandler);
+}
+
+}  // namespace schoolday

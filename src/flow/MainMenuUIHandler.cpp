@@ -1,0 +1,23 @@
+#include "flow/MainMenuUIHandler.h"
+
+#include "flow/GameManager.h"
+#include "presentation/SoundManager.h"
+
+namespace schoolday {
+
+namespace {
+void GoTo(GameState state) {
+    PlayButtonClick();
+    if (GameManager::gameManager) GameManager::gameManager->ChangeGameState(state);
+}
+}  // namespace
+
+void MainMenuUIHandler::OnStart() {
+    if (PlayBtn) PlayBtn->onClick.AddListener(*this, [](MainMenuUIHandler&) { GoTo(GameState::ClassSelection); });
+}
+
+void MainMenuUIHandler::Reflect(platform::FieldVisitor& v) {
+    Field(v, "PlayBtn", PlayBtn);
+}
+
+}  // namespace schoolday

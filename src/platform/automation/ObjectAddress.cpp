@@ -1,0 +1,34 @@
+#include "platform/automation/ObjectAddress.h"
+
+namespace platform {
+
+namespace {
+std::string Segment(const GameObject& object, const std::vector<GameObject*>& siblings) {
+    int earlier = 0;
+    for (const GameObject* sibling : siblings) {
+        if (sibling == &object) break;
+        if (!sibling->IsDestroyed() && sibling->Name() == object.Name()) ++earlier;
+    }
+    return earlier == 0 ? object.Name() : object.Name() + "[" + std::to_string(earlier) + "]";
+}
+
+void Collect(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (GameObject* child : object.Children()) Collect(*child, out);
+}
+}  // namespace
+
+std::string AddressOf(const GameObject& object) {
+    const GameObject* parent = object.Parent();
+    if (!parent) {
+        // Roots are siblings of each other in the world's order.
+        return Segment(object, object.GetWorld().Roots());
+    }
+    return AddressOf(*parent) + "/" + Segment(object, parent->Children());
+}
+
+void CollectSceneObjects(const World& world, std::vector<GameObject*>& out) {
+    for (GameObject* root : world.Roots()) Collect(*root, out);
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// The persistent save store: a flat map from string keys to either an int or
+// a float, like a game's "prefs". Setting one kind under a key replaces the
+// other; reading the wrong kind gives the default. Sets are cheap and held in
+// memory; call Flush at save points to make them durable.
+//
+//   store.SetInt("day", 3);
+//   store.Flush();
+//   int day = store.GetInt("day", 1);
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct StoredValue {
+    enum class Kind { Int, Float } kind;
+    int intValue;
+    float floatValue;
+};
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    // A missing key, or one holding the other kind, gives defaultValue.
+    virtual int GetInt(std::string_view key, int defaultValue) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    // Durable once it returns (or logged when it could not be).
+    virtual void Flush() = 0;
+    // Every key with its value, for the automation interface.
+    virtual std::map<std::string, StoredValue, std::less<>> All() const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,387 @@
+#include "platform/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr int schemaVersion = 1;
+// Long enough to ride out a brief lock, short enough not to freeze a frame for long.
+constexpr int busyTimeoutMs = 250;
+
+enum KindCode : int { IntCode = 0, FloatCode = 1 };
+
+// Something wrong with the store file; code is the SQLite result that caused
+// it, or SQLITE_CORRUPT when the file was readable but not ours.
+struct StoreFault {
+    int code;
+    std::string what;
+};
+
+bool IsLockError(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+class Connection {
+public:
+    explicit Connection(sqlite3* db) : db_(db) {}
+    ~Connection() { sqlite3_close(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    sqlite3* Get() const { return db_; }
+    sqlite3* Release() { return std::exchange(db_, nullptr); }
+
+private:
+    sqlite3* db_;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db) {
+        int rc = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK) {
+            throw StoreFault{rc, sqlite3_errmsg(db)};
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // True while there is a row to read.
+    bool Step() {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            return true;
+        }
+        if (rc != SQLITE_DONE) {
+            throw StoreFault{rc, sqlite3_errmsg(db_)};
+        }
+        return false;
+    }
+    void Reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    sqlite3_stmt* Get() const { return stmt_; }
+    std::string Text(int column) const {
+        const unsigned char* text = sqlite3_column_text(stmt_, column);
+        int size = sqlite3_column_bytes(stmt_, column);
+        return text != nullptr ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
+                               : std::string();
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+void Exec(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        StoreFault fault{rc, message != nullptr ? message : sqlite3_errstr(rc)};
+        sqlite3_free(message);
+        throw fault;
+    }
+}
+
+int QueryInt(sqlite3* db, const char* sql) {
+    Statement statement(db, sql);
+    return statement.Step() ? sqlite3_column_int(statement.Get(), 0) : 0;
+}
+
+[[noreturn]] void NotOurs(std::string what) { throw StoreFault{SQLITE_CORRUPT, std::move(what)}; }
+
+void CheckIntegrity(sqlite3* db) {
+    Statement check(db, "PRAGMA quick_check");
+    std::string verdict = check.Step() ? check.Text(0) : "no answer";
+    if (verdict != "ok") {
+        // The full report can run to hundreds of lines; its start is enough for the log.
+        for (char& c : verdict) {
+            if (c == '\n') {
+                c = ' ';
+            }
+        }
+        constexpr size_t shown = 160;
+        if (verdict.size() > shown) {
+            verdict = verdict.substr(0, shown) + "...";
+        }
+        NotOurs("it failed its integrity check (" + verdict + ")");
+    }
+}
+
+void CreateSchema(sqlite3* db) {
+    Exec(db, "BEGIN IMMEDIATE;"
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, "
+             "int_value INTEGER, float_value REAL);"
+             "PRAGMA user_version = 1;"
+             "COMMIT;");
+}
+
+void CheckTableShape(sqlite3* db) {
+    struct Column {
+        const char* name;
+        const char* type;
+        int primaryKey;
+    };
+    constexpr std::array<Column, 4> expected{{
+        {"key", "TEXT", 1},
+        {"kind", "INTEGER", 0},
+        {"int_value", "INTEGER", 0},
+        {"float_value", "REAL", 0},
+    }};
+    Statement info(db, "PRAGMA table_info(prefs)");
+    size_t index = 0;
+    for (; info.Step(); ++index) {
+        if (index >= expected.size() || info.Text(1) != expected[index].name ||
+            sqlite3_stricmp(info.Text(2).c_str(), expected[index].type) != 0 ||
+            sqlite3_column_int(info.Get(), 5) != expected[index].primaryKey) {
+            NotOurs("its prefs table has the wrong shape");
+        }
+    }
+    if (index != expected.size()) {
+        NotOurs(index == 0 ? "it has no prefs table" : "its prefs table has the wrong shape");
+    }
+}
+
+SqliteStore::Values LoadValues(sqlite3* db, const std::filesystem::path& file, Log& log) {
+    SqliteStore::Values values;
+    Statement rows(db, "SELECT key, kind, int_value, float_value FROM prefs");
+    while (rows.Step()) {
+        std::string key = rows.Text(0);
+        int kind = sqlite3_column_int(rows.Get(), 1);
+        if (kind == IntCode) {
+            values.insert_or_assign(std::move(key),
+                                    StoredValue{StoredValue::Kind::Int, sqlite3_column_int(rows.Get(), 2), 0.0f});
+        } else if (kind == FloatCode) {
+            auto value = static_cast<float>(sqlite3_column_double(rows.Get(), 3));
+            values.insert_or_assign(std::move(key), StoredValue{StoredValue::Kind::Float, 0, value});
+        } else {
+            log.Warning("Save store " + file.string() + ": skipped key \"" + key + "\" of unknown kind " +
+                        std::to_string(kind) + "; it reads as its default.");
+        }
+    }
+    return values;
+}
+
+// Opens the file, creating an empty store when it is new. Throws StoreFault.
+std::pair<sqlite3*, SqliteStore::Values> OpenFile(const std::filesystem::path& file, Log& log) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection db(raw);
+    if (rc != SQLITE_OK) {
+        throw StoreFault{rc, std::string("it could not be opened (") +
+                                 (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")"};
+    }
+    sqlite3_busy_timeout(db.Get(), busyTimeoutMs);
+    Exec(db.Get(), "PRAGMA synchronous = FULL");
+
+    int version = QueryInt(db.Get(), "PRAGMA user_version");
+    if (version > schemaVersion) {
+        NotOurs("it was written by a newer version of the game (schema version " + std::to_string(version) +
+                ", this build reads up to " + std::to_string(schemaVersion) + ")");
+    }
+    CheckIntegrity(db.Get());
+    if (version == 0) {
+        if (QueryInt(db.Get(), "SELECT count(*) FROM sqlite_master") != 0) {
+            NotOurs("it holds another program's tables (it has tables but no schema version)");
+        }
+        CreateSchema(db.Get());
+    }
+    CheckTableShape(db.Get());
+    SqliteStore::Values values = LoadValues(db.Get(), file, log);
+    return {db.Release(), std::move(values)};
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &utc);
+    return stamp;
+}
+
+// Renames the damaged file (and any journal SQLite left beside it, which would
+// otherwise be replayed into the fresh file) to "<name>.damaged-<stamp>".
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error) {
+    std::filesystem::path aside = file;
+    aside += ".damaged-" + UtcStamp();
+    std::error_code ec;
+    for (int attempt = 2; std::filesystem::exists(aside, ec); ++attempt) {
+        aside = file;
+        aside += ".damaged-" + UtcStamp() + "-" + std::to_string(attempt);
+    }
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path from = file;
+        from += companion;
+        std::filesystem::path to = aside;
+        to += companion;
+        if (std::filesystem::exists(from, ec)) {
+            std::filesystem::rename(from, to, ec);
+        }
+    }
+    return aside;
+}
+
+} // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, Log& log) {
+    const std::string name = file.string();
+    const std::string memoryOnly = " Running from memory only: progress made now will not be saved.";
+    auto inMemory = [&] { return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, nullptr, {})); };
+    try {
+        std::error_code ec;
+        if (file.has_parent_path()) {
+            std::filesystem::create_directories(file.parent_path(), ec);
+            if (ec) {
+                log.Error("Could not create the folder " + file.parent_path().string() + " for save store " +
+                          name + " (" + ec.message() + ")." + memoryOnly);
+                return inMemory();
+            }
+        }
+        try {
+            auto [db, values] = OpenFile(file, log);
+            return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, db, std::move(values)));
+        } catch (const StoreFault& fault) {
+            if (IsLockError(fault.code)) {
+                log.Error("Save store " + name + " is locked by another program (" + fault.what +
+                          "); is the game already running?" + memoryOnly);
+                return inMemory();
+            }
+            log.Error("Save store " + name + " cannot be used: " + fault.what + ". Progress starts from defaults.");
+        }
+
+        std::string moveError;
+        std::optional<std::filesystem::path> aside = MoveAside(file, moveError);
+        if (!aside) {
+            log.Error("Could not move the damaged save store " + name + " aside (" + moveError + ")." +
+                      memoryOnly + " Move or delete " + name + " to save again.");
+            return inMemory();
+        }
+        log.Warning("Moved the damaged save store " + name + " to " + aside->string() +
+                    "; a fresh one takes its place.");
+        try {
+            auto [db, values] = OpenFile(file, log);
+            return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, db, std::move(values)));
+        } catch (const StoreFault& fault) {
+            log.Error("Could not start a fresh save store " + name + " (" + fault.what + ")." + memoryOnly);
+            return inMemory();
+        }
+    } catch (const std::exception& e) {
+        log.Error("Could not open save store " + name + " (" + e.what() + ")." + memoryOnly);
+        return inMemory();
+    }
+}
+
+SqliteStore::SqliteStore(std::filesystem::path file, Log& log, sqlite3* db, Values values)
+    : file_(std::move(file)), log_(log), db_(db), values_(std::move(values)) {}
+
+SqliteStore::~SqliteStore() {
+    try {
+        Flush();
+    } catch (...) {
+        // A destructor must not throw; Flush has already logged what it could.
+    }
+    sqlite3_close(db_);
+}
+
+int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
+    auto found = values_.find(key);
+    if (found == values_.end() || found->second.kind != StoredValue::Kind::Int) {
+        return defaultValue;
+    }
+    return found->second.intValue;
+}
+
+float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto found = values_.find(key);
+    if (found == values_.end() || found->second.kind != StoredValue::Kind::Float) {
+        return defaultValue;
+    }
+    return found->second.floatValue;
+}
+
+void SqliteStore::SetInt(std::string_view key, int value) {
+    Set(key, StoredValue{StoredValue::Kind::Int, value, 0.0f});
+}
+
+void SqliteStore::SetFloat(std::string_view key, float value) {
+    Set(key, StoredValue{StoredValue::Kind::Float, 0, value});
+}
+
+void SqliteStore::Set(std::string_view key, StoredValue value) {
+    values_.insert_or_assign(std::string(key), value);
+    pending_.emplace(key);
+}
+
+bool SqliteStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+SqliteStore::Values SqliteStore::All() const { return values_; }
+
+bool SqliteStore::IsPersistent() const { return db_ != nullptr; }
+
+const std::filesystem::path& SqliteStore::File() const { return file_; }
+
+void SqliteStore::Flush() {
+    if (pending_.empty()) {
+        return;
+    }
+    if (db_ == nullptr) {
+        // Said once, so frequent save points do not flood the log.
+        if (!reportedMemoryOnly_) {
+            log_.Error("Progress is not being saved: save store " + file_.string() +
+                       " could not be opened, see the earlier error.");
+            reportedMemoryOnly_ = true;
+        }
+        return;
+    }
+    try {
+        Exec(db_, "BEGIN IMMEDIATE");
+        try {
+            Statement upsert(db_, "INSERT OR REPLACE INTO prefs(key, kind, int_value, float_value) "
+                                  "VALUES (?1, ?2, ?3, ?4)");
+            for (const std::string& key : pending_) {
+                const StoredValue& value = values_.at(key);
+                sqlite3_stmt* stmt = upsert.Get();
+                sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                if (value.kind == StoredValue::Kind::Int) {
+                    sqlite3_bind_int(stmt, 2, IntCode);
+                    sqlite3_bind_int(stmt, 3, value.intValue);
+                } else {
+                    sqlite3_bind_int(stmt, 2, FloatCode);
+                    sqlite3_bind_double(stmt, 4, static_cast<double>(value.floatValue));
+                }
+                upsert.Step();
+                upsert.Reset();
+            }
+            Exec(db_, "COMMIT");
+        } catch (const StoreFault&) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        pending_.clear();
+    } catch (const StoreFault& fault) {
+        std::string hint = IsLockError(fault.code) ? "close any other copy of the game"
+                                                   : "free disk space or check that the file and its folder "
+                                                     "are writable";
+        log_.Error("Could not save progress to " + file_.string() + " (" + fault.what +
+                   "). The changes are kept in memory and written at the next save; " + hint + ".");
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,61 @@
+// The native save store: a KeyValueStore on an SQLite file.
+//
+// Reads come from a cache loaded when the file is opened. Sets are held in
+// memory until Flush (or the destructor, when the game quits) writes them in
+// one durable transaction. Nothing here throws or crashes the game: a damaged
+// or too-new file is logged, moved aside as "<name>.damaged-<UTC time>" and
+// replaced by a fresh one; if the file cannot be used at all the store keeps
+// running from memory and says so in the log.
+//
+//   auto store = SqliteStore::Open(DefaultStorePath(), log);
+//   store->SetInt("day", 3);
+//   store->Flush();
+#pragma once
+
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+struct sqlite3;
+
+namespace platform {
+
+class SqliteStore final : public KeyValueStore {
+public:
+    using Values = std::map<std::string, StoredValue, std::less<>>;
+
+    // Never null, never throws.
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, Log& log);
+    ~SqliteStore() override;
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue) const override;
+    float GetFloat(std::string_view key, float defaultValue) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    bool HasKey(std::string_view key) const override;
+    void Flush() override;
+    Values All() const override;
+
+    // False when the file could not be used and values live in memory only.
+    bool IsPersistent() const;
+    const std::filesystem::path& File() const;
+
+private:
+    SqliteStore(std::filesystem::path file, Log& log, sqlite3* db, Values values);
+    void Set(std::string_view key, StoredValue value);
+
+    std::filesystem::path file_;
+    Log& log_;
+    sqlite3* db_;
+    Values values_;
+    std::set<std::string, std::less<>> pending_;
+    bool reportedMemoryOnly_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,91 @@
+// The screens before a day: splash, the age question, the main menu with the
+// sound switch, teacher selection and class selection.
+#include "career/ClassSelectionUIHandler.h"
+#include "flow/AgeSelectionUIHandler.h"
+#include "flow/MainMenuUIHandler.h"
+#include "flow/SplashScreenHandler.h"
+#include "platform/ui/Dropdown.h"
+#include "presentation/Settings.h"
+#include "scene/SceneParts.h"
+#include "scene/UiFactory.h"
+
+namespace schoolday::scene {
+
+using platform::GameObject;
+
+namespace {
+constexpr glm::vec4 kChalkboardGreen{0.18f, 0.36f, 0.30f, 1.0f};
+constexpr glm::vec4 kPaperCream{0.98f, 0.95f, 0.86f, 1.0f};
+
+void BuildSplash(SceneParts& parts) {
+    GameObject& screen = MakeScreen(parts.world, "SplashScreen", 0, true);
+    screen.AddComponent<SplashScreenHandler>();
+    MakePanel(parts.world, screen, "Background", kScreenCentre, kFullScreen, kChalkboardGreen);
+    MakeLabel(parts.world, screen, "Title", {640, 400}, {900, 120}, "Schoolday", 96.0f).color = {1, 1, 1, 1};
+    MakeLabel(parts.world, screen, "Subtitle", {640, 300}, {900, 60}, "A day in the life of a teacher", 36.0f).color =
+        {1, 1, 1, 1};
+    parts.menu.SplashScreen = screen;
+}
+
+void BuildAgeQuestion(SceneParts& parts) {
+    GameObject& screen = MakeScreen(parts.world, "AgeSelectionScreen", 0, false);
+    auto& handler = screen.AddComponent<AgeSelectionUIHandler>();
+    MakePanel(parts.world, screen, "Background", kScreenCentre, kFullScreen, kPaperCream);
+    MakeLabel(parts.world, screen, "Question", {640, 520}, {1000, 80}, "How old are you?", 56.0f);
+    GameObject& dropDown = parts.world.CreateObject("AgeSelectionDropDown", &screen);
+    dropDown.GetTransform().SetPosition({640, 400, 0});
+    auto& choices = dropDown.AddComponent<platform::Dropdown>();
+    choices.size = {420, 64};
+    choices.options = {"Under 13", "13 to 17", "18 or older"};
+    handler.AgeSelectionDropDown = choices;
+    handler.ConfirmBtn = MakeButton(parts.world, screen, "ConfirmBtn", {640, 240}, {320, 90}, "Confirm");
+    parts.menu.AgeSelectionScreen = screen;
+}
+
+void BuildMainMenu(SceneParts& parts) {
+    GameObject& screen = MakeScreen(parts.world, "MainMenu", 0, false);
+    auto& handler = screen.AddComponent<MainMenuUIHandler>();
+    MakeLabel(parts.world, screen, "Title", {640, 560}, {900, 120}, "Schoolday", 88.0f);
+    handler.PlayBtn = MakeButton(parts.world, screen, "PlayBtn", {640, 330}, {360, 110}, "Play");
+
+    GameObject& settingsObject = parts.world.CreateObject("Settings", &screen);
+    auto& settings = settingsObject.AddComponent<Settings>();
+    auto& soundOn = MakeButton(parts.world, settingsObject, "SoundONButton", {1200, 660}, {96, 96}, "Sound on");
+    auto& soundOff = MakeButton(parts.world, settingsObject, "SoundOFFButton", {1200, 660}, {96, 96}, "Sound off");
+    // Every launch starts with sound on.
+    soundOff.GetGameObject().SetActive(false);
+    settings.SoundONButton = soundOn.GetGameObject();
+    settings.SoundOFFButton = soundOff.GetGameObject();
+    soundOn.onClick.AddListener(settings, [](Settings& s) { s.SoundON(); });
+    soundOff.onClick.AddListener(settings, [](Settings& s) { s.SoundOFF(); });
+    parts.menu.MainMenu = screen;
+}
+
+void BuildClassSelection(SceneParts& parts) {
+    GameObject& screen = MakeScreen(parts.world, "ClassSelectionScreen", 0, false);
+    auto& handler = screen.AddComponent<ClassSelectionUIHandler>();
+    MakeLabel(parts.world, screen, "className", {640, 600}, {900, 90}, "Primary School", 60.0f);
+    handler.TakeJobBtn = MakeButton(parts.world, screen, "TakeJobBtn", {640, 140}, {360, 100}, "Take job");
+    parts.menu.ClassSelectionScreen = screen;
+    parts.menu.CurrencyBg = MakeScreen(parts.world, "CurrencyBg", 1, false);
+    parts.menu.CharacterSelectionScreen = MakeScreen(parts.world, "CharacterSelectionScreen", 0, false);
+}
+}  // namespace
+
+void BuildFrontEndScreens(SceneParts& parts) {
+    BuildSplash(parts);
+    BuildAgeQuestion(parts);
+    BuildMainMenu(parts);
+    BuildClassSelection(parts);
+}
+
+void BuildCompletionScreens(SceneParts& parts) {
+    GameObject& task = MakeScreen(parts.world, "TaskCompleteScreen", 2, false);
+    MakeLabel(parts.world, task, "Title", {640, 520}, {900, 100}, "Task complete!", 72.0f);
+    parts.menu.TaskCompleteScreen = task;
+    GameObject& day = MakeScreen(parts.world, "DayComplete_Screen", 2, false);
+    MakeLabel(parts.world, day, "Title", {640, 520}, {900, 100}, "Day complete!", 72.0f);
+    parts.menu.DayComplete_Screen = day;
+}
+
+}  // namespace schoolday::scene

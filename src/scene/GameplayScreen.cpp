@@ -1,0 +1,72 @@
+// The gameplay screen: the tap to start, the start prompts, the pause button
+// and its menu, and the cross-hair of the find-the-cheater task.
+#include "flow/PauseMenuUIHandler.h"
+#include "scene/SceneParts.h"
+#include "scene/UiFactory.h"
+
+namespace schoolday::scene {
+
+using platform::GameObject;
+
+namespace {
+void BuildPauseMenu(SceneParts& parts, GameObject& screen) {
+    GameObject& menu = MakePanel(parts.world, screen, "PauseMenu", kScreenCentre, kFullScreen, {0, 0, 0, 0.6f});
+    auto& handler = menu.AddComponent<PauseMenuUIHandler>();
+    MakeLabel(parts.world, menu, "Title", {640, 540}, {700, 100}, "Paused", 72.0f).color = {1, 1, 1, 1};
+    handler.ResumetBtn = MakeButton(parts.world, menu, "ResumetBtn", {640, 380}, {360, 100}, "Resume");
+    handler.HomeBtn = MakeButton(parts.world, menu, "HomeBtn", {640, 240}, {360, 100}, "Home");
+    menu.SetActive(false);
+    parts.gameplay.PauseMenu = menu;
+}
+
+void BuildCrossHair(SceneParts& parts, GameObject& screen) {
+    GamePlayHandler& gameplay = parts.gameplay;
+    // The drag surface of the find-the-cheater task; the look axes come from it.
+    GameObject& input =
+        MakePanel(parts.world, screen, "FindCheatersTaskInputController", kScreenCentre, kFullScreen, {0, 0, 0, 0}, false);
+    input.SetActive(false);
+    gameplay.FindCheatersTaskInputController = input;
+
+    GameObject& crossHair = MakePanel(parts.world, screen, "CrossHair", kScreenCentre, {72, 72}, {1, 1, 1, 0.9f}, false);
+    GameObject& fill = MakePanel(parts.world, crossHair, "CrossHairFillImage", kScreenCentre, {72, 72}, {1, 0.3f, 0.2f, 0.9f}, false);
+    auto* fillImage = fill.GetComponent<platform::Image>();
+    fillImage->SetFillAmount(0.0f);
+    gameplay.CrossHairFillImage = fillImage;
+    crossHair.SetActive(false);
+    gameplay.CrossHair = crossHair;
+
+    auto& getOut = MakeLabel(parts.world, screen, "GetOut_Text", {640, 560}, {800, 100}, "Get out!", 80.0f);
+    getOut.color = {0.85f, 0.1f, 0.1f, 1.0f};
+    getOut.GetGameObject().SetActive(false);
+    gameplay.GetOut_Text = getOut.GetGameObject();
+}
+}  // namespace
+
+void BuildGameplayScreen(SceneParts& parts) {
+    GamePlayHandler& gameplay = parts.gameplay;
+    GameObject& screen = MakeScreen(parts.world, "GamePlayScreen", 1, false);
+
+    auto& tapToStart = MakeButton(parts.world, screen, "TapToStartBtn", {640, 160}, {420, 110}, "Tap to start");
+    tapToStart.onClick.AddListener(gameplay, [](GamePlayHandler& h) { h.TapToStartGame(); });
+    tapToStart.GetGameObject().SetActive(false);
+    gameplay.GPButtons = {tapToStart.GetGameObject()};
+
+    static const char* const kPrompts[] = {"Mark the work of your class", "Find the student who is cheating!",
+                                           "Walk the hallway and keep order"};
+    for (const char* prompt : kPrompts) {
+        auto& label = MakeLabel(parts.world, screen, "GamePlayStartBtn_Text", {640, 300}, {1000, 80}, prompt, 48.0f);
+        label.GetGameObject().SetActive(false);
+        gameplay.GamePlayStartBtn_Text.push_back(label.GetGameObject());
+    }
+
+    BuildCrossHair(parts, screen);
+
+    auto& pause = MakeButton(parts.world, screen, "PauseBtn", {70, 650}, {96, 96}, "II");
+    pause.GetGameObject().SetActive(false);
+    gameplay.PauseBtn = pause;
+    // Last, so it lies over everything else of the gameplay screen.
+    BuildPauseMenu(parts, screen);
+    parts.menu.GamePlayScreen = screen;
+}
+
+}  // namespace schoolday::scene

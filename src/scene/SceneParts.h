@@ -1,0 +1,22 @@
+// What the scene builders hand each other while the scene is assembled.
+#pragma once
+
+#include "day/GamePlayHandler.h"
+#include "flow/MenuManager.h"
+#include "platform/core/World.h"
+
+namespace schoolday::scene {
+
+struct SceneParts {
+    platform::World& world;
+    MenuManager& menu;
+    GamePlayHandler& gameplay;
+};
+
+void BuildScenery(SceneParts& parts);
+void BuildFrontEndScreens(SceneParts& parts);
+void BuildGameplayScreen(SceneParts& parts);
+void BuildCompletionScreens(SceneParts& parts);
+void BuildLevelTemplates(SceneParts& parts);
+
+}  // namespace schoolday::scene

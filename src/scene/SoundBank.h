@@ -1,0 +1,19 @@
+// SoundBank: the game's nine sounds, synthesized by our own code when the
+// scene is built (no sound files are shipped or downloaded).
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+
+namespace schoolday::scene {
+
+struct SoundBank {
+    std::shared_ptr<const platform::AudioClip> buttonClick, music, caughtCheating, cheatingStarts, femaleTeacher,
+        maleTeacher, taskComplete, wrongAnswer, rightAnswer;
+
+    // Made once per run and shared by every scene load.
+    static const SoundBank& Get();
+};
+
+}  // namespace schoolday::scene
