@@ -99,6 +99,10 @@ protected:
         return world.CreateObject(std::move(name), parent).AddComponent<Host>();
     }
 
+    // Declared before the world: routines still running at the end of a
+    // test are torn down with it and write to these.
+    int steps = 0;
+    bool released = false;
     Clock clock;
     Log log{64};
     World world{clock, log};
@@ -176,8 +180,8 @@ TEST_F(Routines, StopAndReleaseTheirFrameWhenTheirOwnerIsDestroyed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.how));
-        int steps = 0;
-        bool released = false;
+        steps = 0;
+        released = false;
         GameObject& parent = world.CreateObject("Parent");
         const Ref<GameObject> parentRef(parent);
         Host& host = NewHost("Host", &parent);
@@ -200,8 +204,8 @@ TEST_F(Routines, StopWhenTheirObjectIsDeactivatedAndStayStoppedAfterReactivation
     enum class Switch { Object, Parent, ObjectWithinOneFrame };
     for (Switch which : {Switch::Object, Switch::Parent, Switch::ObjectWithinOneFrame}) {
         SCOPED_TRACE(static_cast<int>(which));
-        int steps = 0;
-        bool released = false;
+        steps = 0;
+        released = false;
         GameObject& parent = world.CreateObject("Parent");
         Host& host = NewHost("Host", &parent);
         host.StartRoutine(CountForever(steps, released));
@@ -219,8 +223,6 @@ TEST_F(Routines, StopWhenTheirObjectIsDeactivatedAndStayStoppedAfterReactivation
 }
 
 TEST_F(Routines, DoNotResumeAfterTheirFirstStepSwitchesTheirObjectOff) {
-    int steps = 0;
-    bool released = false;
     Host& host = NewHost();
     host.StartRoutine([](Host& h, int& n, bool& r) -> Routine {
         Released guard{&r};
@@ -237,8 +239,6 @@ TEST_F(Routines, DoNotResumeAfterTheirFirstStepSwitchesTheirObjectOff) {
 }
 
 TEST_F(Routines, KeepRunningWhenOnlyTheirComponentIsDisabled) {
-    int steps = 0;
-    bool released = false;
     Host& host = NewHost();
     host.StartRoutine(CountForever(steps, released));
     host.SetEnabled(false);

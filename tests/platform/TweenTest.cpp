@@ -76,7 +76,7 @@ TEST_F(TweenTest, EndsOnExactlyTheValueADirectAssignmentGives) {
          [&](Transform& t) { t.SetEulerAngles(angles); }},
         {"local rotate",
          [&](TweenRunner& t, GameObject& o) { t.Rotate(o, angles, 0.5f, Ease::OutQuart, Space::Local); },
-         [&](Transform& t) { t.SetLocalRotation(EulerToQuat(angles)); }},
+         [&](Transform& t) { t.SetLocalEulerAngles(angles); }},
         {"rotate about axis",
          [&](TweenRunner& t, GameObject& o) { t.RotateAboutAxis(o, Axis::X, 75.0f, 0.5f, Ease::InSine); },
          [&](Transform& t) {

@@ -41,7 +41,7 @@ bool RoutineRunner::ScheduleNextWait(Slot& slot) {
 }
 
 bool RoutineRunner::IsDue(const Slot& slot) const {
-    if (slot.frame >= clock_.FrameCount()) return false;
+    if (slot.frame > clock_.FrameCount()) return false;
     switch (slot.kind) {
         case WaitKind::ScaledSeconds: return clock_.Time() + kTimeSlack >= slot.wakeAt;
         case WaitKind::RealSeconds: return clock_.UnscaledTime() + kTimeSlack >= slot.wakeAt;

@@ -1,0 +1,70 @@
+// A whole game in the test process, played through the same automation
+// commands the --drive interface answers, with an in-memory save store.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "app/Driver.h"
+#include "app/GameSession.h"
+#include "day/GamePlayHandler.h"
+#include "day/LevelManager.h"
+#include "flow/GameConstants.h"
+#include "flow/GameManager.h"
+
+namespace schoolday::testing {
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        GameConstants::CurrentSelectedClass = 0;
+        options_.headless = true;
+        options_.memoryStore = true;
+        options_.seed = 7;
+        session_ = std::make_unique<app::GameSession>(options_, false);
+        driver_ = std::make_unique<app::Driver>(*session_);
+        // The first frame: every manager has started and registered itself.
+        driver_->Execute("frames 1");
+    }
+
+    // Runs a command that must succeed and returns its answer.
+    nlohmann::json Do(std::string_view command) {
+        nlohmann::json answer = driver_->Execute(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
+        return answer;
+    }
+    nlohmann::json Try(std::string_view command) { return driver_->Execute(command); }
+
+    platform::Runtime& Rt() { return session_->Runtime(); }
+    platform::KeyValueStore& Store() { return Rt().Store(); }
+    GameManager& Game() { return *GameManager::gameManager; }
+    GamePlayHandler& Gameplay() { return *Game().gameplayHandler; }
+    LevelManager* Level() { return Gameplay().CurrentSpawnedLevel(); }
+    platform::GameObject& Find(std::string_view path) {
+        platform::GameObject* object = Rt().Scene().Find(path);
+        if (!object) ADD_FAILURE() << "no object at " << path;
+        return *object;
+    }
+    bool IsActive(std::string_view path) { return Find(path).ActiveInHierarchy(); }
+
+    // A returning player: the splash leads straight to the main menu.
+    void ReachMainMenu() {
+        Store().SetInt("FirstTimeEntry", 1);
+        Do("waitfor MainMenu 3.5");
+    }
+    // From the main menu into a freshly spawned day, before the tap to start.
+    void StartDay() {
+        Do("click MainMenu/PlayBtn");
+        Do("click ClassSelectionScreen/TakeJobBtn");
+        Do("frames 1");
+    }
+
+private:
+    app::Options options_;
+    std::unique_ptr<app::GameSession> session_;
+    std::unique_ptr<app::Driver> driver_;
+};
+
+}  // namespace schoolday::testing
