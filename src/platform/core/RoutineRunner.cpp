@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 // Waits end on the first frame at which their time has come; the slack
 // absorbs the rounding of summed frame times (60 frames of 1/60 s is 1 s).
-constexpr double kTimeSlack = 1e-9;
+constexpr double kTimeSlack = 0;
 }  // namespace
 
 RoutineRunner::~RoutineRunner() {
@@ -41,7 +41,7 @@ bool RoutineRunner::ScheduleNextWait(Slot& slot) {
 }
 
 bool RoutineRunner::IsDue(const Slot& slot) const {
-    if (slot.frame > clock_.FrameCount()) return false;
+    if (slot.frame >= clock_.FrameCount()) return false;
     switch (slot.kind) {
         case WaitKind::ScaledSeconds: return clock_.Time() + kTimeSlack >= slot.wakeAt;
         case WaitKind::RealSeconds: return clock_.UnscaledTime() + kTimeSlack >= slot.wakeAt;
