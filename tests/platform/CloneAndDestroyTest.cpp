@@ -315,8 +315,7 @@ TEST_F(Destroy, OfAParentTakesItsChildrenAndLeavesItsOwnParentAlone) {
     EXPECT_FALSE(drawer);
     EXPECT_FALSE(pen);
     EXPECT_TRUE(chair);
-    EXPECT_EQ(room.FindChild("Desk"), nullptr);
-    EXPECT_EQ(room.FindChild("Chair"), chair.Get());
+    EXPECT_EQ(room.Children(), (std::vector<GameObject*>{chair.Get()}));
     EXPECT_EQ(Take(), (Journal{"pen:start", "pen:update", "pen:disable", "pen:destroy"}));
 }
 

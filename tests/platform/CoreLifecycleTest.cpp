@@ -46,6 +46,18 @@ private:
     std::function<void()> action_;
 };
 
+class OnStartDo : public ComponentOf<OnStartDo> {
+public:
+    static constexpr std::string_view kTypeName = "OnStartDo";
+    explicit OnStartDo(std::function<void()> action) : action_(std::move(action)) {}
+
+protected:
+    void OnStart() override { action_(); }
+
+private:
+    std::function<void()> action_;
+};
+
 // Notes, in OnCreate, what its reference points at.
 class LinkReader : public ComponentOf<LinkReader> {
 public:
@@ -160,6 +172,12 @@ TEST_F(Lifecycle, OnStartWaitsForTheFrameAfterAnEnableThatHappensDuringUpdates) 
     EXPECT_EQ(Take(), (Journal{"late:create", "late:enable", "spawned:create", "spawned:enable"}));
     Frame();
     EXPECT_EQ(Take(), (Journal{"late:start", "spawned:start", "late:update", "spawned:update"}));
+}
+
+TEST_F(Lifecycle, AComponentEnabledFromAnotherOnStartStartsInThatSameStartPass) {
+    world.CreateObject("Spawner").AddComponent<OnStartDo>([&] { Record(world.CreateObject("Spawned"), "spawned"); });
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"spawned:create", "spawned:enable", "spawned:start", "spawned:update"}));
 }
 
 TEST_F(Lifecycle, DestroyRunsOnDisableThenOnDestroyOnce) {

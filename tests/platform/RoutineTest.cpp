@@ -134,37 +134,57 @@ TEST_F(Routines, ResumeAfterNextFrameOnTheFollowingFrameWhereverTheyStarted) {
     EXPECT_EQ(fromRoutine, (FrameList{5, 6, 7}));
 }
 
-TEST_F(Routines, ResumeFromAOneSecondWaitAt60FpsExactlySixtyFramesAfterTheFrameTheyStartedIn) {
-    const std::uint64_t startFrames[] = {0, 1, 7};
-    std::vector<FrameList> resumed(std::size(startFrames));
-    Host& host = NewHost();
-    host.StartRoutine(AfterScaled(clock, 1.0, resumed[0]));
-    world.CreateObject("Starter").AddComponent<OnUpdateDo>([&] {
-        for (std::size_t i = 1; i < std::size(startFrames); ++i)
-            if (clock.FrameCount() == startFrames[i]) host.StartRoutine(AfterScaled(clock, 1.0, resumed[i]));
-    });
-    Frames(80);
-    for (std::size_t i = 0; i < std::size(startFrames); ++i) {
-        SCOPED_TRACE(startFrames[i]);
-        EXPECT_EQ(resumed[i], (FrameList{startFrames[i] + 60}));
+TEST_F(Routines, ResumeFromAOneSecondWaitOnTheFrameThatCompletesTheSecond) {
+    // Summed frame lengths land a hair under or over the second depending
+    // on the rate (at 30 and 120 fps under); neither may cost a frame.
+    const struct {
+        int fps;
+        std::uint64_t startFrame;
+        std::uint64_t resumeFrame;
+    } cases[] = {
+        {60, 0, 60}, {60, 1, 61}, {60, 7, 67}, {30, 0, 30}, {30, 2, 32}, {120, 0, 120}, {120, 5, 125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fps) + " fps from frame " + std::to_string(c.startFrame));
+        Clock ownClock;
+        World ownWorld(ownClock, log);
+        Host& host = ownWorld.CreateObject("Host").AddComponent<Host>();
+        FrameList resumed;
+        if (c.startFrame == 0) host.StartRoutine(AfterScaled(ownClock, 1.0, resumed));
+        // Later starts come from the update pass, as gameplay code does.
+        ownWorld.CreateObject("Starter").AddComponent<OnUpdateDo>([&] {
+            if (ownClock.FrameCount() == c.startFrame) host.StartRoutine(AfterScaled(ownClock, 1.0, resumed));
+        });
+        for (int frame = 0; frame < 2 * c.fps + 10; ++frame) {
+            ownClock.Advance(1.0 / c.fps);
+            ownWorld.RunStarts();
+            ownWorld.RunUpdates();
+            ownWorld.RunRoutines();
+            ownWorld.EndFrame();
+        }
+        EXPECT_EQ(resumed, (FrameList{c.resumeFrame}));
     }
 }
 
 TEST_F(Routines, ScaledWaitsAllButStopAtATinyTimeScaleWhileRealWaitsDoNot) {
+    // Half speed first, so that scaled and wall time have parted before the
+    // waits begin (frame 60: half a second scaled, one second wall).
+    clock.SetTimeScale(0.5f);
+    Frames(60);
     FrameList scaled, real;
     Host& host = NewHost();
     host.StartRoutine(AfterScaled(clock, 1.0, scaled));
     host.StartRoutine(AfterReal(clock, 1.0, real));
     clock.SetTimeScale(0.00001f);
     Frames(600);
-    EXPECT_EQ(real, (FrameList{60}));
+    EXPECT_EQ(real, (FrameList{120}));
     EXPECT_TRUE(scaled.empty());
 
     // Ten seconds at that scale moved the scaled clock by a thousandth of a
     // second, so the wait needs very nearly its whole second again.
     clock.SetTimeScale(1.0f);
     Frames(60);
-    EXPECT_EQ(scaled, (FrameList{660}));
+    EXPECT_EQ(scaled, (FrameList{720}));
 }
 
 TEST_F(Routines, StopAndReleaseTheirFrameWhenTheirOwnerIsDestroyed) {

@@ -126,20 +126,22 @@ TEST_F(TweenTest, EasesProgressByItsCurve) {
 }
 
 TEST_F(TweenTest, ANewTweenOfTheSamePropertyReplacesTheRunningOne) {
+    // The replacement ends first, so a survivor of the old tween would show.
     GameObject& mover = world.CreateObject("Mover");
-    tweens.Move(mover, {10.0f, 0.0f, 0.0f}, 1.0f, Ease::Linear);
-    tweens.Advance(0.5f);
+    tweens.Move(mover, {10.0f, 0.0f, 0.0f}, 2.0f, Ease::Linear);
+    tweens.Advance(1.0f);
     // World and local moves are one property.
     tweens.Move(mover, {0.0f, 10.0f, 0.0f}, 1.0f, Ease::Linear, Space::Local);
     tweens.Advance(0.5f);
     ExpectNear(mover.GetTransform().Position(), {2.5f, 5.0f, 0.0f});
-    tweens.Advance(0.5f);
+    tweens.Advance(1.0f);
     EXPECT_EQ(mover.GetTransform().Position(), glm::vec3(0.0f, 10.0f, 0.0f));
 
     // Rotate and rotate-about-axis are one property too.
     GameObject& turner = world.CreateObject("Turner");
-    tweens.RotateAboutAxis(turner, Axis::Y, 90.0f, 1.0f, Ease::Linear);
-    tweens.Rotate(turner, {0.0f, 0.0f, 40.0f}, 1.0f, Ease::Linear, Space::Local);
+    tweens.RotateAboutAxis(turner, Axis::Y, 90.0f, 2.0f, Ease::Linear);
+    tweens.Rotate(turner, {0.0f, 0.0f, 40.0f}, 0.5f, Ease::Linear, Space::Local);
+    tweens.Advance(0.5f);
     tweens.Advance(1.0f);
     EXPECT_EQ(turner.GetTransform().LocalRotation(), EulerToQuat({0.0f, 0.0f, 40.0f}));
 }

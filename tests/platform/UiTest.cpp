@@ -272,7 +272,8 @@ TEST(RawImage, SetNativeSizeTakesTheTextureSizeAndKeepsItWithoutOne) {
     image.size = {10, 10};
     image.SetNativeSize();
     EXPECT_EQ(image.size, glm::vec2(10, 10));
-    image.texture = std::make_shared<const Texture>(Texture{"Portrait", 64, 96, std::vector<std::uint8_t>(64 * 96 * 4)});
+    image.texture =
+        std::make_shared<const Texture>(Texture{"Portrait", 64, 96, std::vector<std::uint8_t>(64 * 96 * 4)});
     image.SetNativeSize();
     EXPECT_EQ(image.size, glm::vec2(64, 96));
 }

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 // Waits end on the first frame at which their time has come; the slack
 // absorbs the rounding of summed frame times (60 frames of 1/60 s is 1 s).
-constexpr double kTimeSlack = 0;
+constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
 RoutineRunner::~RoutineRunner() {
