@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/GameCommands.h"
 #include "app/GameReport.h"
 #include "platform/automation/FieldJson.h"
 #include "platform/automation/ObjectAddress.h"
@@ -17,9 +18,10 @@ namespace schoolday::app {
 
 using nlohmann::json;
 
+json Driver::Fail(std::string message) { return {{"ok", false}, {"error", std::move(message)}}; }
+json Driver::Ok() { return {{"ok", true}}; }
+
 namespace {
-json Fail(std::string message) { return {{"ok", false}, {"error", std::move(message)}}; }
-json Ok() { return {{"ok", true}}; }
 
 std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words;
@@ -48,7 +50,7 @@ Driver::Driver(GameSession& session) : session_(session) {
         {"click", &Driver::Click},   {"state", &Driver::State}, {"find", &Driver::Find},
         {"get", &Driver::Get},       {"quit", &Driver::Quit},
     };
-    lastLogSeq_ = 0;
+    RegisterGameCommands(*this);
 }
 
 void Driver::Step(int frames) {
@@ -177,6 +179,7 @@ json Driver::State(const Args&) {
         log.push_back({{"level", std::string(platform::Log::LevelName(line.level))}, {"text", line.text}});
     lastLogSeq_ = runtime.Logger().LastSeq();
     answer["log"] = std::move(log);
+    for (auto& reporter : reporters_) reporter(*this, answer);
     return answer;
 }
 

@@ -21,7 +21,22 @@ namespace schoolday::app {
 
 class Driver {
 public:
+    using Args = std::vector<std::string>;
+    using Command = std::function<nlohmann::json(Driver&, const Args&)>;
+    // Adds to the "state" answer.
+    using StateReporter = std::function<void(Driver&, nlohmann::json&)>;
+
     explicit Driver(GameSession& session);
+
+    // Areas of the game add their own commands and state (see GameCommands.h).
+    void AddCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+    void AddStateReporter(StateReporter reporter) { reporters_.push_back(std::move(reporter)); }
+
+    GameSession& Session() { return session_; }
+    // Plays frames at the session's fixed step.
+    void Step(int frames = 1);
+    static nlohmann::json Fail(std::string message);
+    static nlohmann::json Ok();
 
     nlohmann::json Execute(std::string_view line);
     bool QuitRequested() const { return quit_; }
@@ -29,9 +44,6 @@ public:
     void Run(std::istream& in, std::ostream& out);
 
 private:
-    using Args = std::vector<std::string>;
-    using Command = std::function<nlohmann::json(Driver&, const Args&)>;
-
     nlohmann::json Frames(const Args& args);
     nlohmann::json Wait(const Args& args);
     nlohmann::json WaitFor(const Args& args);
@@ -41,11 +53,11 @@ private:
     nlohmann::json Get(const Args& args);
     nlohmann::json Quit(const Args& args);
 
-    void Step(int frames = 1);
     platform::World& World() { return session_.Runtime().Scene(); }
 
     GameSession& session_;
     std::map<std::string, Command, std::less<>> commands_;
+    std::vector<StateReporter> reporters_;
     std::uint64_t lastLogSeq_ = 0;
     bool quit_ = false;
 };

@@ -8,8 +8,9 @@
 
 namespace schoolday::app {
 
-GameSession::GameSession(const Options& options, bool echoLogToStderr) {
+GameSession::GameSession(const Options& options, bool echoLogToStderr, std::unique_ptr<platform::AudioDevice> audio) {
     platform::RuntimeOptions runtimeOptions;
+    runtimeOptions.audio = std::move(audio);
     runtimeOptions.seed = options.seed ? *options.seed : platform::Random::FreshSeed();
     runtimeOptions.echoLogToStderr = echoLogToStderr;
     runtime_ = std::make_unique<platform::Runtime>(std::move(runtimeOptions));

@@ -13,7 +13,9 @@ class GameSession {
 public:
     static constexpr double kFixedStep = 1.0 / 60.0;
 
-    explicit GameSession(const Options& options, bool echoLogToStderr = true);
+    // Without an audio device the game plays on the silent headless one.
+    explicit GameSession(const Options& options, bool echoLogToStderr = true,
+                         std::unique_ptr<platform::AudioDevice> audio = nullptr);
     ~GameSession();
 
     platform::Runtime& Runtime() { return *runtime_; }

@@ -10,6 +10,9 @@
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
+#ifdef SCHOOLDAY_WITH_WINDOW
+#include "app/WindowMain.h"
+#endif
 
 namespace {
 std::atomic<bool> gStop{false};
@@ -43,9 +46,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.headless) {
-        std::cerr << "schoolday: this build has no window yet; run it with --headless (add --drive to play it "
-                     "through automation commands)\n";
+#ifdef SCHOOLDAY_WITH_WINDOW
+        return RunWindowed(options, std::cin, std::cout);
+#else
+        std::cerr << "schoolday: this build has no window (GLFW, GL ES or OpenAL were missing when it was built); "
+                     "run it with --headless (add --drive to play it through automation commands)\n";
         return 1;
+#endif
     }
     GameSession session(options);
     if (options.drive) {

@@ -1,19 +1,117 @@
 #include "career/ClassSelectionUIHandler.h"
 
+#include <array>
+
+#include "ads/AdsManager.h"
+#include "career/SelectedClassManager.h"
+#include "career/StoreManager.h"
 #include "day/GamePlayHandler.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
+#include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 
 namespace schoolday {
 
+namespace {
+// The day counter at which each class after the first unlocks.
+constexpr std::array<int, 3> kUnlockDays{4, 9, 14};
+
+platform::KeyValueStore& Store() { return platform::Runtime::Current().Store(); }
+SelectedClassManager* Classes() { return SelectedClassManager::ClassSelectionManager.Get(); }
+int ClassCount() { return Classes() ? Classes()->ClassCount() : 0; }
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+void ShowArrow(const platform::Ref<platform::Button>& arrow, bool shown) {
+    if (arrow) arrow->GetGameObject().SetActive(shown);
+}
+}  // namespace
+
+int ClassSelectionUIHandler::UnlockDay(int classIndex) {
+    if (classIndex == 0) return 0;
+    if (classIndex < 1 || classIndex > static_cast<int>(kUnlockDays.size())) return -1;
+    return kUnlockDays[static_cast<std::size_t>(classIndex - 1)];
+}
+
+bool ClassSelectionUIHandler::IsUnlocked(int classIndex) {
+    return Store().GetInt(GameConstants::UnlockedClassKey(classIndex), 0) == 1;
+}
+
+// Every showing brings the unlock keys up to date; keys are only ever set.
+void ClassSelectionUIHandler::OnEnable() { UnlockByProgress(); }
+
+void ClassSelectionUIHandler::UnlockByProgress() {
+    const int day = Store().GetInt(GameConstants::CurrentLevelPrefs, 0);
+    for (int classIndex = 1; classIndex <= static_cast<int>(kUnlockDays.size()); ++classIndex)
+        if (day >= UnlockDay(classIndex)) Store().SetInt(GameConstants::UnlockedClassKey(classIndex), 1);
+}
+
 void ClassSelectionUIHandler::OnStart() {
+    CurrentSelectedClass = 0;
+    Store().SetInt(GameConstants::UnlockedClassKey(0), 1);
+    if (Classes()) Classes()->Environment_PropsMove(0);
+
+    if (LeftBtn)
+        LeftBtn->onClick.AddListener(*this, [](ClassSelectionUIHandler& h) {
+            PlayButtonClick();
+            h.SelectionStateHandler(false);
+        });
+    if (RightBtn)
+        RightBtn->onClick.AddListener(*this, [](ClassSelectionUIHandler& h) {
+            PlayButtonClick();
+            h.SelectionStateHandler(true);
+            h.FirstPressAdvertisement();
+        });
     if (TakeJobBtn)
-        TakeJobBtn->onClick.AddListener(*this, [](ClassSelectionUIHandler& h) { h.ClassSelection(h.CurrentSelectedClass); });
+        TakeJobBtn->onClick.AddListener(*this, [](ClassSelectionUIHandler& h) {
+            PlayButtonClick();
+            h.ClassSelection(h.CurrentSelectedClass);
+        });
+
+    ScrollState();
+    ShowClassDetails();
+}
+
+// The left arrow hides on the first class, the right arrow on the last.
+void ClassSelectionUIHandler::ScrollState() {
+    const int last = ClassCount() - 1;
+    if (CurrentSelectedClass < last) {
+        ShowArrow(LeftBtn, true);
+        ShowArrow(RightBtn, true);
+    }
+    if (CurrentSelectedClass == 0) ShowArrow(LeftBtn, false);
+    if (CurrentSelectedClass == last) ShowArrow(RightBtn, false);
+}
+
+void ClassSelectionUIHandler::ShowClassDetails() {
+    if (className && Classes()) className->text = Classes()->ReturnClassName(CurrentSelectedClass);
+    if (ClassCost && Classes()) ClassCost->text = std::to_string(Classes()->ReturnClassPrice(CurrentSelectedClass));
+    // A locked class stays on show; its button just cannot be pressed.
+    if (TakeJobBtn) TakeJobBtn->interactable = IsUnlocked(CurrentSelectedClass);
+}
+
+void ClassSelectionUIHandler::SelectionStateHandler(bool temp) {
+    const int next = CurrentSelectedClass + (temp ? 1 : -1);
+    // The arrows never offer a step off the list; a stray call changes nothing.
+    if (next < 0 || next >= ClassCount()) return;
+    Classes()->CharacterDisplayStatus(CurrentSelectedClass, false);
+    CurrentSelectedClass = next;
+    ScrollState();
+    Classes()->CharacterDisplayStatus(CurrentSelectedClass, true);
+    Classes()->Environment_PropsMove(CurrentSelectedClass);
+    ShowClassDetails();
+}
+
+// Only the first forward press after the screen was made shows a video.
+void ClassSelectionUIHandler::FirstPressAdvertisement() {
+    if (crosspromotion) return;
+    GetWorld().GetLog().Info("Ad Show");
+    crosspromotion = true;
+    if (AdsManager::Instance) AdsManager::Instance->ShowVideoAd();
 }
 
 void ClassSelectionUIHandler::ClassSelection(int /*ClassIndex*/) {
-    PlayButtonClick();
     GameConstants::CurrentSelectedClass = CurrentSelectedClass;
     StartTheDay();
 }
@@ -27,9 +125,52 @@ void ClassSelectionUIHandler::StartTheDay() {
     }
 }
 
+// Paying does not unlock the class: the day is bought, not the job.
+void ClassSelectionUIHandler::UnlockSpecialOffer(int ClassIndex) {
+    PlayButtonClick();
+    StoreManager* store = StoreManager::storeManager.Get();
+    if (!store) return;
+    // The price deducted is that of the class on show, so that is the price
+    // the balance must cover too.
+    const bool covered = store->BuyCurrentProduct(ClassIndex) &&
+                         (ClassIndex == CurrentSelectedClass || store->BuyCurrentProduct(CurrentSelectedClass));
+    if (!covered) {
+        SetActive(NotEnoughCash, true);
+        return;
+    }
+    GameConstants::CurrentSelectedClass = CurrentSelectedClass;
+    const int balance = SaturatingAdd(store->GetTotalEarnedCoins(), -store->ReturnCostOfProduct(CurrentSelectedClass));
+    CurrencyAfterDeductions = balance;
+    store->SetTotalEarnedCoins(balance);
+    StartTheDay();
+}
+
+void ClassSelectionUIHandler::RewardedVideoCompleteAction() {
+    StoreManager* store = StoreManager::storeManager.Get();
+    if (store) store->SetTotalEarnedCoins(SaturatingAdd(store->GetTotalEarnedCoins(), store->VideoReward));
+}
+
+void ClassSelectionUIHandler::SpecialOfferUIShow() {
+    for (const ObjectRef& object : BestOfferUI) SetActive(object, true);
+    for (const ObjectRef& object : SimpleOfferUI) SetActive(object, false);
+}
+
+void ClassSelectionUIHandler::SpecialOfferUIHide() {
+    for (const ObjectRef& object : BestOfferUI) SetActive(object, false);
+    for (const ObjectRef& object : SimpleOfferUI) SetActive(object, true);
+}
+
 void ClassSelectionUIHandler::Reflect(platform::FieldVisitor& v) {
     Field(v, "TakeJobBtn", TakeJobBtn);
+    Field(v, "RightBtn", RightBtn);
+    Field(v, "LeftBtn", LeftBtn);
+    Field(v, "className", className);
+    Field(v, "ClassCost", ClassCost);
     Field(v, "CurrentSelectedClass", CurrentSelectedClass);
+    Field(v, "CurrencyAfterDeductions", CurrencyAfterDeductions);
+    Field(v, "NotEnoughCash", NotEnoughCash);
+    Field(v, "BestOfferUI", BestOfferUI);
+    Field(v, "SimpleOfferUI", SimpleOfferUI);
 }
 
 }  // namespace schoolday

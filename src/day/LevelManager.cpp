@@ -3,6 +3,8 @@
 #include "day/GamePlayHandler.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
+#include "tasks/FindCheaterController.h"
+#include "tasks/SmoothMouseLook.h"
 
 namespace schoolday {
 
@@ -117,10 +119,14 @@ void LevelManager::StartGamePlay() {
         case Task::CheckPapersWithoutSprites:
             Show(GamePlayCam, true);
             Arrange({false, true, false, false});
+            if (CurrentState == Task::CheckPapers) StartRoutine(SetPaper());
+            if (CurrentState == Task::CheckDrawing) StartRoutine(SetDrawing());
+            if (CurrentState == Task::CheckPapersWithoutSprites) StartRoutine(SetPaperWithoutSprites());
             break;
         case Task::AskQuestions:
             Show(GamePlayCam, true);
             Arrange({true, false, false, false});
+            StartRoutine(SetQuestions());
             break;
         case Task::FindCheater:
             Show(GamePlayCam, true);
@@ -130,6 +136,7 @@ void LevelManager::StartGamePlay() {
         case Task::HallMonitor:
             Show(GamePlayCam, false);
             Arrange({false, false, false, true});
+            StartRoutine(MonitorHall());
             break;
     }
 }
@@ -138,7 +145,12 @@ void LevelManager::FindCheaterInClass() {
     GamePlayHandler* gameplay = Gameplay();
     if (!gameplay) return;
     Show(gameplay->FindCheatersTaskInputController, true);
+    if (GamePlayCam)
+        if (auto* look = GamePlayCam->GetComponent<SmoothMouseLook>()) look->SetEnabled(true);
     Show(gameplay->CrossHair, true);
+    if (Characters_Sit_FindCheater)
+        if (auto* controller = Characters_Sit_FindCheater->GetComponent<FindCheaterController>())
+            controller->SetEnabled(true);
 }
 
 void LevelManager::GamePlayTeachers() {

@@ -64,6 +64,14 @@ public:
     int LevelsTask = 0;
 
     void StartGamePlay();
+    // The set-up routines of the tasks; each run handles one student or
+    // question, and the task screens start the next run (Parts of the day in
+    // LevelHandIn.cpp, LevelQuestions.cpp, LevelHallWalk.cpp).
+    platform::Routine SetPaper();
+    platform::Routine SetDrawing();
+    platform::Routine SetPaperWithoutSprites();
+    platform::Routine SetQuestions();
+    platform::Routine MonitorHall();
     void FindCheaterInClass();
     void GamePlayTeachers();
     void CheckForDayComplete();
@@ -81,6 +89,11 @@ protected:
     void OnStart() override;
 
 private:
+    enum class HandInKind { Papers, Drawings, TextPapers };
+    platform::Routine HandIn(HandInKind kind);
+    void FillPaperScreen(platform::GameObject& screen, HandInKind kind);
+    void EndHandInTask(HandInKind kind);
+
     struct Arrangement {
         bool sitChairs, standInLine, sitFindCheater, standHallMonitor;
     };

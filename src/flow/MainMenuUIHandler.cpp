@@ -14,10 +14,13 @@ void GoTo(GameState state) {
 
 void MainMenuUIHandler::OnStart() {
     if (PlayBtn) PlayBtn->onClick.AddListener(*this, [](MainMenuUIHandler&) { GoTo(GameState::ClassSelection); });
+    if (TeacherBtn)
+        TeacherBtn->onClick.AddListener(*this, [](MainMenuUIHandler&) { GoTo(GameState::CharacterSelection); });
 }
 
 void MainMenuUIHandler::Reflect(platform::FieldVisitor& v) {
     Field(v, "PlayBtn", PlayBtn);
+    Field(v, "TeacherBtn", TeacherBtn);
 }
 
 }  // namespace schoolday

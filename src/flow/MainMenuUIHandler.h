@@ -1,4 +1,5 @@
-// MainMenuUIHandler: Play leads to class selection.
+// MainMenuUIHandler: Play leads to class selection; Teacher leads to the
+// teacher selection.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -11,6 +12,7 @@ public:
     static constexpr std::string_view kTypeName = "MainMenuUIHandler";
 
     platform::Ref<platform::Button> PlayBtn;
+    platform::Ref<platform::Button> TeacherBtn;
 
     void Reflect(platform::FieldVisitor& v) override;
 

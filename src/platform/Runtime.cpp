@@ -41,6 +41,7 @@ void Runtime::Tick(double unscaledSeconds) {
     clock_.Advance(unscaledSeconds);
     world_->RunStarts();
     ui_.RoutePointer(*world_, input_);
+    physics_.Step(*world_);
     world_->RunUpdates();
     tweens_.Advance(clock_.DeltaTime());
     world_->RunRoutines();

@@ -6,7 +6,7 @@
 // made last and still alive, as engines expose their time, input and prefs.
 //
 // One frame:
-//   clock → starts → UI pointer events → updates → tweens → routines
+//   clock → starts → UI pointer events → trigger contacts → updates → tweens → routines
 //   → audio positions → destruction and scene reload → input frame end
 #pragma once
 
@@ -19,6 +19,7 @@
 #include "platform/core/World.h"
 #include "platform/input/InputState.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/random/Random.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/tween/TweenRunner.h"
@@ -55,6 +56,7 @@ public:
     AudioDevice& Audio() { return *audio_; }
     TweenRunner& Tweens() { return tweens_; }
     UiSystem& Ui() { return ui_; }
+    PhysicsSystem& Physics() { return physics_; }
     World& Scene() { return *world_; }
 
     // Plays one frame of `unscaledSeconds` wall time.
@@ -73,6 +75,7 @@ private:
     InputState input_;
     TweenRunner tweens_;
     UiSystem ui_;
+    PhysicsSystem physics_;
     // Last, so the scene goes first and its hooks still find every service.
     std::unique_ptr<World> world_;
 };

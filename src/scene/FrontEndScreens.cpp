@@ -1,6 +1,5 @@
-// The screens before a day: splash, the age question, the main menu with the
-// sound switch, teacher selection and class selection.
-#include "career/ClassSelectionUIHandler.h"
+// The screens before a day: splash, the age question and the main menu with
+// the sound switch.
 #include "flow/AgeSelectionUIHandler.h"
 #include "flow/MainMenuUIHandler.h"
 #include "flow/SplashScreenHandler.h"
@@ -47,6 +46,7 @@ void BuildMainMenu(SceneParts& parts) {
     auto& handler = screen.AddComponent<MainMenuUIHandler>();
     MakeLabel(parts.world, screen, "Title", {640, 560}, {900, 120}, "Schoolday", 88.0f);
     handler.PlayBtn = MakeButton(parts.world, screen, "PlayBtn", {640, 330}, {360, 110}, "Play");
+    handler.TeacherBtn = MakeButton(parts.world, screen, "TeacherBtn", {640, 190}, {360, 90}, "Teacher");
 
     GameObject& settingsObject = parts.world.CreateObject("Settings", &screen);
     auto& settings = settingsObject.AddComponent<Settings>();
@@ -61,31 +61,12 @@ void BuildMainMenu(SceneParts& parts) {
     parts.menu.MainMenu = screen;
 }
 
-void BuildClassSelection(SceneParts& parts) {
-    GameObject& screen = MakeScreen(parts.world, "ClassSelectionScreen", 0, false);
-    auto& handler = screen.AddComponent<ClassSelectionUIHandler>();
-    MakeLabel(parts.world, screen, "className", {640, 600}, {900, 90}, "Primary School", 60.0f);
-    handler.TakeJobBtn = MakeButton(parts.world, screen, "TakeJobBtn", {640, 140}, {360, 100}, "Take job");
-    parts.menu.ClassSelectionScreen = screen;
-    parts.menu.CurrencyBg = MakeScreen(parts.world, "CurrencyBg", 1, false);
-    parts.menu.CharacterSelectionScreen = MakeScreen(parts.world, "CharacterSelectionScreen", 0, false);
-}
 }  // namespace
 
 void BuildFrontEndScreens(SceneParts& parts) {
     BuildSplash(parts);
     BuildAgeQuestion(parts);
     BuildMainMenu(parts);
-    BuildClassSelection(parts);
-}
-
-void BuildCompletionScreens(SceneParts& parts) {
-    GameObject& task = MakeScreen(parts.world, "TaskCompleteScreen", 2, false);
-    MakeLabel(parts.world, task, "Title", {640, 520}, {900, 100}, "Task complete!", 72.0f);
-    parts.menu.TaskCompleteScreen = task;
-    GameObject& day = MakeScreen(parts.world, "DayComplete_Screen", 2, false);
-    MakeLabel(parts.world, day, "Title", {640, 520}, {900, 100}, "Day complete!", 72.0f);
-    parts.menu.DayComplete_Screen = day;
 }
 
 }  // namespace schoolday::scene

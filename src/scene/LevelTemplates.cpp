@@ -1,7 +1,14 @@
-// The level templates, one per authored day: the classroom with its hallway,
-// its cameras and the character groups of each task kind.
+// The level templates, one per authored day of data/days.json: the
+// classroom with its hallway, its cameras, the character groups of every
+// task kind and the day's content. A day whose content is broken is left
+// out with a logged error naming the file, the day and the field.
+#include <filesystem>
+
 #include "day/LevelManager.h"
+#include "platform/log/Log.h"
+#include "scene/LevelParts.h"
 #include "scene/SceneParts.h"
+#include "scene/content/ContentLoader.h"
 
 namespace schoolday::scene {
 
@@ -9,19 +16,22 @@ using platform::GameObject;
 using Task = LevelManager::GamePlayTaskState;
 
 namespace {
-struct DayPlan {
-    Task task1, task2, task3;
-};
+// The seated class shows one answer picture per pupil.
+constexpr int kAnswerPictures = 6;
 
-GameObject& BuildLevel(SceneParts& parts, int day, const DayPlan& plan) {
-    platform::World& world = parts.world;
-    GameObject& level = world.CreateTemplate("Level_" + std::to_string(day + 1));
-    auto& driver = level.AddComponent<LevelManager>();
-    driver.CurrentState = plan.task1;
-    driver.Task1 = plan.task1;
-    driver.Task2 = plan.task2;
-    driver.Task3 = plan.task3;
-    for (Task t : {plan.task1, plan.task2, plan.task3}) {
+const LoadedContent& Days() {
+    // Read once a run: every scene load builds its templates from the same days.
+    static const LoadedContent days =
+        LoadDays(std::filesystem::path(SCHOOLDAY_DATA_DIR) / "days.json", ContentLimits{kAnswerPictures});
+    return days;
+}
+
+void SetContent(LevelManager& driver, const DayContent& day) {
+    driver.Task1 = day.tasks[0];
+    driver.Task2 = day.tasks[1];
+    driver.Task3 = day.tasks[2];
+    driver.CurrentState = driver.Task1;
+    for (Task t : day.tasks) {
         driver.FindCheaters |= t == Task::FindCheater;
         driver.HallMonitor |= t == Task::HallMonitor;
         driver.ContainPaper |= t == Task::CheckPapers;
@@ -29,33 +39,33 @@ GameObject& BuildLevel(SceneParts& parts, int day, const DayPlan& plan) {
         driver.ContainQuestion |= t == Task::AskQuestions;
         driver.ContainPaperWithoutSprites |= t == Task::CheckPapersWithoutSprites;
     }
+    driver.paperQuestions = day.papers;
+    driver.drawingPapers = day.drawings;
+    driver.SinglePaperWithoutSprites = day.textPapers;
+    driver.singleQuestions = day.questionRounds;
+    driver.singleStudentHabits = day.hallway;
+}
 
-    GameObject& classCam = world.CreateObject("GamePlayCam", &level);
-    classCam.GetTransform().SetLocalPosition({2.0f, -5.78f, -14.7f});
-    classCam.GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
-    driver.GamePlayCam = classCam;
-    GameObject& hallCam = world.CreateObject("HallCam", &level);
-    hallCam.GetTransform().SetLocalPosition({7.6f, -5.2f, 4.0f});
-    driver.HallCam = hallCam;
-
-    driver.Character_SitChairs = world.CreateObject("Character_SitChairs", &level);
-    driver.Characters_StandinLine = world.CreateObject("Characters_StandinLine", &level);
-    driver.Characters_Sit_FindCheater = world.CreateObject("Characters_Sit_FindCheater", &level);
-    driver.Characters_Stand_HallMonitor = world.CreateObject("Characters_Stand_HallMonitor", &level);
-    for (const auto* group : {&driver.Character_SitChairs, &driver.Characters_StandinLine,
-                              &driver.Characters_Sit_FindCheater, &driver.Characters_Stand_HallMonitor})
-        (*group)->SetActive(false);
+GameObject& BuildLevel(SceneParts& parts, const DayContent& day) {
+    platform::World& world = parts.world;
+    GameObject& level = world.CreateTemplate("Level_" + std::to_string(day.index + 1));
+    auto& driver = level.AddComponent<LevelManager>();
+    SetContent(driver, day);
+    BuildClassroom(world, level);
+    BuildCameras(world, level, driver);
+    BuildTestClass(world, level, driver);
+    BuildSeatedClass(world, level, driver, day);
+    BuildLine(world, level, driver);
+    BuildHallway(world, level, driver, day);
+    BuildTaskScreenTemplates(world, driver);
     return level;
 }
 }  // namespace
 
 void BuildLevelTemplates(SceneParts& parts) {
-    static const DayPlan kDays[] = {
-        {Task::FindCheater, Task::CheckPapers, Task::HallMonitor},
-        {Task::CheckDrawing, Task::AskQuestions, Task::CheckPapersWithoutSprites},
-        {Task::HallMonitor, Task::FindCheater, Task::CheckDrawing},
-    };
-    for (int day = 0; day < 3; ++day) parts.gameplay.Levels.push_back(BuildLevel(parts, day, kDays[day]));
+    const LoadedContent& days = Days();
+    for (const ContentError& error : days.errors) parts.world.GetLog().Error(error.Text());
+    for (const DayContent& day : days.days) parts.gameplay.Levels.push_back(BuildLevel(parts, day));
 }
 
 }  // namespace schoolday::scene

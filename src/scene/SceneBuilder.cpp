@@ -51,15 +51,17 @@ void BuildGameScene(World& world) {
     world.CreateObject("GameManager").AddComponent<GameManager>();
     auto& menu = world.CreateObject("MenuManager").AddComponent<MenuManager>();
     BuildSoundManager(world);
-    world.CreateObject("AdsManager").AddComponent<AdsManager>();
+    BuildAdsManager(world);
     auto& gameplay = world.CreateObject("GamePlayHandler").AddComponent<GamePlayHandler>();
 
     SceneParts parts{world, menu, gameplay};
     BuildScenery(parts);
     BuildFrontEndScreens(parts);
+    BuildCareerScreens(parts);
     BuildGameplayScreen(parts);
     BuildCompletionScreens(parts);
     BuildLevelTemplates(parts);
+    BuildAdScreens(parts);
 }
 
 }  // namespace schoolday::scene

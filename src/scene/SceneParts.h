@@ -15,6 +15,11 @@ struct SceneParts {
 
 void BuildScenery(SceneParts& parts);
 void BuildFrontEndScreens(SceneParts& parts);
+void BuildCareerScreens(SceneParts& parts);
+// The ad manager (before the screens) and the ad overlay, consent form and
+// consent flow (after them).
+void BuildAdsManager(platform::World& world);
+void BuildAdScreens(SceneParts& parts);
 void BuildGameplayScreen(SceneParts& parts);
 void BuildCompletionScreens(SceneParts& parts);
 void BuildLevelTemplates(SceneParts& parts);

@@ -1,5 +1,8 @@
 // The 3D scenery that the screens switch: the staff room behind the menus,
 // the classroom props and walls, the teacher figures, the particle effects.
+#include "platform/camera/Camera.h"
+#include "scene/Figures.h"
+#include "scene/LevelParts.h"
 #include "scene/SceneParts.h"
 
 namespace schoolday::scene {
@@ -31,15 +34,25 @@ void BuildScenery(SceneParts& parts) {
     gameplay.Environment_PropsForClassSelection = Make(parts, "Environment_PropsForClassSelection", false);
     gameplay.ClassRoomWalls = Make(parts, "ClassRoomWalls", false);
 
+    GameObject& menuCamera = *menu.MenuCamera;
+    menuCamera.GetTransform().SetPosition({0.0f, 1.6f, -4.0f});
+    menuCamera.AddComponent<platform::Camera>().depth = -1;
+
+    // The teacher stands by the board; in the hallway, at its far end.
     GameObject& teacherForClass = Make(parts, "TeacherForClass", false);
     gameplay.TeacherForClass = teacherForClass;
-    gameplay.FemaleTeacher = Make(parts, "FemaleTeacher", false, &teacherForClass);
-    gameplay.MaleTeacher = Make(parts, "MaleTeacher", false, &teacherForClass);
+    auto teacher = [&parts](GameObject& group, const std::string& name, bool male, glm::vec3 feet, float yaw) {
+        GameObject& figure = MakeFigure(parts.world, group, name, feet, yaw, TeacherLook(male));
+        figure.SetActive(false);
+        return platform::Ref<GameObject>(figure);
+    };
+    gameplay.FemaleTeacher = teacher(teacherForClass, "FemaleTeacher", false, {6.6f, kFloorY, -12.6f}, -90.0f);
+    gameplay.MaleTeacher = teacher(teacherForClass, "MaleTeacher", true, {6.6f, kFloorY, -12.6f}, -90.0f);
 
     GameObject& teacherForHall = Make(parts, "TeacherForHall", false);
     gameplay.TeacherForHall = teacherForHall;
-    gameplay.FemaleTeacherHall = Make(parts, "FemaleTeacherHall", false, &teacherForHall);
-    gameplay.MaleTeacherHall = Make(parts, "MaleTeacherHall", false, &teacherForHall);
+    gameplay.FemaleTeacherHall = teacher(teacherForHall, "FemaleTeacherHall", false, {6.9f, kFloorY, 7.9f}, 0.0f);
+    gameplay.MaleTeacherHall = teacher(teacherForHall, "MaleTeacherHall", true, {6.9f, kFloorY, 7.9f}, 0.0f);
 }
 
 }  // namespace schoolday::scene

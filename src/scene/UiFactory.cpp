@@ -48,6 +48,9 @@ platform::Text& MakeLabel(World& world, GameObject& parent, const std::string& n
 platform::Button& MakeButton(World& world, GameObject& parent, const std::string& name, glm::vec2 centre,
                              glm::vec2 size, const std::string& caption) {
     GameObject& object = Place(world, parent, name, centre);
+    auto& face = object.AddComponent<platform::Image>();
+    face.size = size;
+    face.color = {0.98f, 0.78f, 0.32f, 1.0f};
     auto& button = object.AddComponent<platform::Button>();
     button.size = size;
     MakeLabel(world, object, "Label", centre, size, caption, 34.0f);

@@ -7,11 +7,15 @@
 //              component itself is disabled.
 //   OnEnable   each time it becomes enabled and its object active in the
 //              hierarchy (after OnCreate on the first time).
-//   OnStart    once, before its first OnUpdate, on the frame after its first
-//              OnEnable (never in the middle of the frame that enabled it).
+//   OnStart    once, before its first OnUpdate: in the start pass at the
+//              beginning of the next frame after its first OnEnable (one
+//              enabled by another's OnStart starts in that same pass).
 //   OnUpdate   every frame while enabled and active.
 //   OnDisable  each time it stops being enabled-and-active, and before OnDestroy.
 //   OnDestroy  once, when its object is destroyed, if OnCreate ran.
+// Trigger contacts (PhysicsSystem) reach every enabled component of both
+// objects: OnTriggerEnter on the first frame of overlap, OnTriggerStay on
+// each later one, OnTriggerExit when it ends or either collider switches off.
 // Routines started with StartRoutine stop once the object is deactivated or
 // destroyed; disabling the component does not stop them.
 #pragma once
@@ -25,6 +29,7 @@
 
 namespace platform {
 
+class Collider;
 class GameObject;
 class World;
 
@@ -61,11 +66,15 @@ protected:
     virtual void OnUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
     friend class GameObject;
     friend class World;
     friend class RoutineRunner;
+    friend class PhysicsSystem;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

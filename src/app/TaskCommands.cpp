@@ -1,0 +1,277 @@
+#include "app/TaskCommands.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/Driver.h"
+#include "day/GamePlayHandler.h"
+#include "day/LevelManager.h"
+#include "flow/GameManager.h"
+#include "platform/automation/ObjectAddress.h"
+#include "platform/camera/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "tasks/FindCheaterController.h"
+#include "tasks/HallMonitorScreen.h"
+#include "tasks/PaperCheckScreen.h"
+#include "tasks/PaperCheckScreenWithoutSprites.h"
+#include "tasks/QuestionAnswerController.h"
+#include "tasks/QuestionAnswerManager.h"
+#include "tasks/QuestionsAskScreen.h"
+#include "tasks/SmoothMouseLook.h"
+
+namespace schoolday::app {
+
+using nlohmann::json;
+using platform::GameObject;
+
+namespace {
+bool ParseFloat(const std::string& text, float& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+platform::Collider* ColliderOf(GameObject& object) { return object.GetComponentInChildren<platform::Collider>(); }
+
+glm::vec2 CrossHairPoint(Driver& driver) {
+    platform::Runtime& runtime = driver.Session().Runtime();
+    GamePlayHandler* gameplay = GameManager::gameManager ? GameManager::gameManager->gameplayHandler.Get() : nullptr;
+    glm::vec2 mark = platform::UiSystem::kReferenceSize * 0.5f;
+    if (gameplay && gameplay->CrossHair) {
+        const glm::vec3 p = gameplay->CrossHair->GetTransform().Position();
+        mark = {p.x, p.y};
+    }
+    return runtime.Ui().UiToScreen(mark);
+}
+
+// Where an object's collider centre appears on screen; false with `why` set
+// when it cannot be tapped there.
+bool ScreenPointOf(Driver& driver, GameObject& object, glm::vec2& point, std::string& why) {
+    platform::Runtime& runtime = driver.Session().Runtime();
+    platform::Collider* collider = ColliderOf(object);
+    if (!collider) return why = "has no collider", false;
+    if (!collider->GetGameObject().ActiveInHierarchy()) return why = "inactive", false;
+    platform::Camera* camera = platform::Camera::Main(runtime.Scene());
+    if (!camera) return why = "no camera is looking", false;
+    const glm::vec2 screen = runtime.Ui().ScreenSize();
+    const glm::vec3 p = camera->WorldToScreenPoint(collider->WorldShape().center, screen);
+    if (p.z <= 0.0f) return why = "behind the camera", false;
+    if (p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) return why = "off screen", false;
+    point = {p.x, p.y};
+    return true;
+}
+
+json Tap(Driver& driver, const Driver::Args& args) {
+    if (args.size() != 1) return Driver::Fail("usage: tap PATH");
+    GameObject* object = driver.Session().Runtime().Scene().Find(args[0]);
+    if (!object) return Driver::Fail("cannot tap '" + args[0] + "': unknown path");
+    glm::vec2 point;
+    std::string why;
+    if (!ScreenPointOf(driver, *object, point, why)) return Driver::Fail("cannot tap '" + args[0] + "': " + why);
+    auto& input = driver.Session().Runtime().Input();
+    input.PointerPress(point);
+    driver.Step();
+    input.PointerRelease(point);
+    driver.Step();
+    json answer = Driver::Ok();
+    answer["at"] = json::array({point.x, point.y});
+    return answer;
+}
+
+json Pointer(Driver& driver, const Driver::Args& args) {
+    float x = 0, y = 0;
+    if (args.size() != 3 || !ParseFloat(args[0], x) || !ParseFloat(args[1], y))
+        return Driver::Fail("usage: pointer X Y down|move|up");
+    auto& input = driver.Session().Runtime().Input();
+    if (args[2] == "down")
+        input.PointerPress({x, y});
+    else if (args[2] == "move")
+        input.PointerMoveTo({x, y});
+    else if (args[2] == "up")
+        input.PointerRelease({x, y});
+    else
+        return Driver::Fail("usage: pointer X Y down|move|up");
+    driver.Step();
+    return Driver::Ok();
+}
+
+json Look(Driver& driver, const Driver::Args& args) {
+    float dx = 0, dy = 0;
+    if (args.size() != 2 || !ParseFloat(args[0], dx) || !ParseFloat(args[1], dy))
+        return Driver::Fail("usage: look DX DY");
+    auto& input = driver.Session().Runtime().Input();
+    input.AddAxis("Mouse X", dx);
+    input.AddAxis("Mouse Y", dy);
+    driver.Step();
+    return Driver::Ok();
+}
+
+// What the cross-hair rests on now, or null.
+GameObject* UnderCrossHair(Driver& driver) {
+    platform::Runtime& runtime = driver.Session().Runtime();
+    platform::Camera* camera = platform::Camera::Main(runtime.Scene());
+    if (!camera) return nullptr;
+    platform::RaycastHit hit;
+    const platform::Ray ray = camera->ScreenPointToRay(CrossHairPoint(driver), runtime.Ui().ScreenSize());
+    return platform::Physics::Raycast(runtime.Scene(), ray, hit) ? hit.gameObject() : nullptr;
+}
+
+// The look angles (accumulated, before smoothing) at which the camera
+// settles with the cross-hair on `point`.
+glm::vec2 SettledAnglesFor(const SmoothMouseLook& look, const glm::vec3& point, const glm::vec3& crossHairLocal) {
+    const platform::Transform& eye = look.GetGameObject().GetTransform();
+    const platform::GameObject* parent = look.GetGameObject().Parent();
+    const glm::quat parentRotation = parent ? parent->GetTransform().Rotation() : glm::quat(1, 0, 0, 0);
+    const glm::vec3 want = glm::inverse(parentRotation * look.originalRotation) * (point - eye.Position());
+    const float yaw = glm::degrees(std::atan2(want.x, want.z) - std::atan2(crossHairLocal.x, crossHairLocal.z));
+    const float pitch = glm::degrees(std::atan2(want.y, glm::length(glm::vec2(want.x, want.z))) -
+                                     std::atan2(crossHairLocal.y, glm::length(glm::vec2(crossHairLocal.x, crossHairLocal.z))));
+    return {yaw, pitch};
+}
+
+// Drags the view frame by frame, as a player would, until the cross-hair
+// rests on the object's collider and the smoothed view has settled there.
+json Aim(Driver& driver, const Driver::Args& args) {
+    long bound = 600;
+    if (args.empty() || args.size() > 2) return Driver::Fail("usage: aim PATH [FRAMES]");
+    if (args.size() == 2) {
+        const auto [end, ec] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), bound);
+        if (ec != std::errc() || end != args[1].data() + args[1].size() || bound <= 0 || bound > 36000)
+            return Driver::Fail("usage: aim PATH [FRAMES] (1 to 36000)");
+    }
+    platform::Runtime& runtime = driver.Session().Runtime();
+    GameObject* target = runtime.Scene().Find(args[0]);
+    if (!target) return Driver::Fail("cannot aim at '" + args[0] + "': unknown path");
+    platform::Collider* collider = ColliderOf(*target);
+    if (!collider) return Driver::Fail("cannot aim at '" + args[0] + "': has no collider");
+    const platform::Ref<GameObject> aimed = collider->GetGameObject();
+    const platform::Ref<platform::Collider> aimedCollider = collider;
+    // A share of the remaining drag each frame, as a hand moves.
+    constexpr float kShare = 0.35f;
+    constexpr float kSettled = 0.5f;
+    for (long frame = 0; frame <= bound; ++frame) {
+        platform::Camera* camera = platform::Camera::Main(runtime.Scene());
+        if (!camera || !aimedCollider) break;
+        auto* look = camera->GetGameObject().GetComponent<SmoothMouseLook>();
+        if (!look || !look->IsActiveAndEnabled())
+            return Driver::Fail("cannot aim at '" + args[0] + "': the camera is not under the player's control");
+        GameObject* resting = UnderCrossHair(driver);
+        const bool settled = std::abs(look->rotAverageX - look->rotationX) < kSettled &&
+                             std::abs(look->rotAverageY - look->rotationY) < kSettled;
+        if (resting == aimed.Get() && settled) {
+            json answer = Driver::Ok();
+            answer["on"] = platform::AddressOf(*resting);
+            answer["frames"] = frame;
+            return answer;
+        }
+        const platform::Transform& eye = camera->GetGameObject().GetTransform();
+        const glm::vec3 crossHair = glm::inverse(eye.Rotation()) *
+                                    camera->ScreenPointToRay(CrossHairPoint(driver), runtime.Ui().ScreenSize()).direction;
+        const glm::vec2 want = SettledAnglesFor(*look, aimedCollider->WorldShape().center, crossHair);
+        runtime.Input().AddAxis("Mouse X", kShare * (want.x - look->rotationX) / look->sensitivityX);
+        runtime.Input().AddAxis("Mouse Y", kShare * (want.y - look->rotationY) / look->sensitivityY);
+        driver.Step();
+    }
+    GameObject* resting = UnderCrossHair(driver);
+    return Driver::Fail("could not aim at '" + args[0] + "' within " + std::to_string(bound) +
+                        " frames; the cross-hair rests on " + (resting ? platform::AddressOf(*resting) : "nothing"));
+}
+
+json Buttons(platform::Button* yes, platform::Button* no) {
+    auto one = [](platform::Button* b) -> json {
+        if (!b) return nullptr;
+        return {{"path", platform::AddressOf(b->GetGameObject())}, {"interactable", b->interactable},
+                {"active", b->GetGameObject().ActiveInHierarchy()}};
+    };
+    return {{"yes", one(yes)}, {"no", one(no)}};
+}
+
+// Paths shift when an earlier copy of a screen goes away, so each copy also
+// gets a number, in order of first sight, that stays with it.
+int SerialOf(GameObject& screen) {
+    static std::vector<std::pair<platform::Ref<GameObject>, int>> serials;
+    static int next = 0;
+    std::erase_if(serials, [](const auto& entry) { return !entry.first; });
+    for (const auto& [object, serial] : serials)
+        if (object.Get() == &screen) return serial;
+    serials.emplace_back(platform::Ref<GameObject>(screen), ++next);
+    return next;
+}
+
+// The newest live task screen of the level.
+void ReportTaskScreen(LevelManager& level, json& task) {
+    GameObject* newest = nullptr;
+    for (GameObject* child : level.GetGameObject().Children())
+        if (child->ActiveInHierarchy() &&
+            (child->GetComponent<PaperMarking>() || child->GetComponent<QuestionsAskScreen>() ||
+             child->GetComponent<HallMonitorScreen>()))
+            newest = child;
+    if (!newest) return;
+    task["screen"] = platform::AddressOf(*newest);
+    task["screenSerial"] = SerialOf(*newest);
+    json rows = json::array();
+    if (auto* paper = newest->GetComponent<PaperCheckScreen>())
+        for (auto& row : paper->paperCheckQuestions) {
+            json r = Buttons(row.YesBtn.Get(), row.NoBtn.Get());
+            r["rightAnswer"] = row.RightAnswer;
+            rows.push_back(std::move(r));
+        }
+    if (auto* paper = newest->GetComponent<PaperCheckScreenWithoutSprites>())
+        for (auto& row : paper->paperCheckQuestionWithoutSprites) {
+            json r = Buttons(row.YesBtn.Get(), row.NoBtn.Get());
+            r["rightAnswer"] = row.RightAnswer;
+            rows.push_back(std::move(r));
+        }
+    if (!rows.empty()) task["rows"] = std::move(rows);
+    if (auto* asked = newest->GetComponent<QuestionsAskScreen>()) {
+        task["buttons"] = Buttons(asked->YesBtn.Get(), asked->NoBtn.Get());
+        task["chooseStudent"] = asked->ChooseStudent;
+        task["currentStudent"] = asked->CurrentStudent ? json(platform::AddressOf(*asked->CurrentStudent)) : json(nullptr);
+    }
+    if (auto* hall = newest->GetComponent<HallMonitorScreen>()) {
+        task["buttons"] = {{"letGo", hall->LetGoBtn ? json(platform::AddressOf(hall->LetGoBtn->GetGameObject())) : json()},
+                           {"punish", hall->PunishBtn ? json(platform::AddressOf(hall->PunishBtn->GetGameObject())) : json()}};
+        task["rightDecision"] = hall->RightDecision;
+    }
+}
+
+void ReportTask(Driver&, json& answer) {
+    GamePlayHandler* gameplay = GameManager::gameManager ? GameManager::gameManager->gameplayHandler.Get() : nullptr;
+    LevelManager* level = gameplay ? gameplay->CurrentSpawnedLevel() : nullptr;
+    if (!level) {
+        answer["task"] = nullptr;
+        return;
+    }
+    json task = {{"kind", std::string(EnumName(level->CurrentState))}, {"screen", nullptr}};
+    ReportTaskScreen(*level, task);
+    if (level->Characters_Sit_FindCheater)
+        if (auto* test = level->Characters_Sit_FindCheater->GetComponent<FindCheaterController>()) {
+            json cheater = nullptr;
+            for (std::size_t i = 0; i < test->StudentsInClass.size(); ++i)
+                if (test->StudentsInClass[i] && test->StudentsInClass[i]->CompareTag("Cheater"))
+                    cheater = {{"index", i}, {"path", platform::AddressOf(*test->StudentsInClass[i])}};
+            task["cheater"] = cheater;
+            task["caught"] = test->StudentCatch;
+            task["fill"] = gameplay->CrossHairFillImage ? gameplay->CrossHairFillImage->FillAmount() : 0.0f;
+        }
+    if (auto* manager = QuestionAnswerManager::questionAnswerManager.Get())
+        if (auto* controller = manager->questionAnswerController.Get()) {
+            json hands = json::array();
+            for (GameObject* student : controller->RaisedHands()) hands.push_back(platform::AddressOf(*student));
+            task["handsUp"] = std::move(hands);
+        }
+    answer["task"] = std::move(task);
+}
+}  // namespace
+
+void RegisterTaskCommands(Driver& driver) {
+    driver.AddCommand("tap", Tap);
+    driver.AddCommand("pointer", Pointer);
+    driver.AddCommand("look", Look);
+    driver.AddCommand("aim", Aim);
+    driver.AddStateReporter(ReportTask);
+}
+
+}  // namespace schoolday::app

@@ -1,0 +1,126 @@
+#include "app/Window.h"
+
+#include <cstdlib>
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include "app/WindowInput.h"
+
+namespace schoolday::app {
+
+namespace {
+std::string gLastGlfwError;
+void KeepGlfwError(int, const char* description) { gLastGlfwError = description ? description : "unknown error"; }
+
+Window* Owner(GLFWwindow* window) { return static_cast<Window*>(glfwGetWindowUserPointer(window)); }
+
+glm::vec2 Cursor(GLFWwindow* window) {
+    double x = 0, y = 0;
+    glfwGetCursorPos(window, &x, &y);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+GLFWwindow* CreateEsWindow(glm::ivec2 size) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    if (GLFWwindow* window = glfwCreateWindow(size.x, size.y, "Schoolday", nullptr, nullptr)) return window;
+    // Some drivers give GL ES only through EGL.
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    return glfwCreateWindow(size.x, size.y, "Schoolday", nullptr, nullptr);
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error) {
+    glfwSetErrorCallback(KeepGlfwError);
+    if (!HasDisplay() || !glfwInit()) {
+        error = "no display to open a window on (" + (gLastGlfwError.empty() ? "DISPLAY is not set" : gLastGlfwError) +
+                "); run with --headless to play without a window";
+        return nullptr;
+    }
+    GLFWwindow* window = CreateEsWindow(size);
+    if (!window) {
+        error = "cannot open an OpenGL ES 2 window (" + gLastGlfwError + "); run with --headless to play without one";
+        glfwTerminate();
+        return nullptr;
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+    return std::unique_ptr<Window>(new Window(window));
+}
+
+Window::Window(GLFWwindow* window) : window_(window) {
+    glfwSetWindowUserPointer(window_, this);
+    glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
+        Window* self = Owner(w);
+        if (button != GLFW_MOUSE_BUTTON_LEFT || !self->feed_) return;
+        if (action == GLFW_PRESS)
+            self->feed_->Press(Cursor(w));
+        else if (action == GLFW_RELEASE)
+            self->feed_->Release(Cursor(w));
+    });
+    glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
+        if (Window* self = Owner(w); self->feed_) self->feed_->Move({static_cast<float>(x), static_cast<float>(y)});
+    });
+    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
+        if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) Owner(w)->escape_ = true;
+    });
+    glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int, int) { Owner(w)->SyncFeedSizes(); });
+}
+
+Window::~Window() {
+    glfwDestroyWindow(window_);
+    glfwTerminate();
+}
+
+void Window::SetPointerFeed(PointerFeed* feed) {
+    feed_ = feed;
+    SyncFeedSizes();
+}
+
+void Window::SyncFeedSizes() {
+    if (feed_) feed_->SetSizes(Size(), FramebufferSize());
+}
+
+void Window::PollEvents() { glfwPollEvents(); }
+void Window::SwapBuffers() { glfwSwapBuffers(window_); }
+bool Window::ShouldClose() const { return glfwWindowShouldClose(window_); }
+double Window::Now() { return glfwGetTime(); }
+
+bool Window::TakeEscape() {
+    const bool pressed = escape_;
+    escape_ = false;
+    return pressed;
+}
+
+glm::ivec2 Window::Size() const {
+    int w = 0, h = 0;
+    glfwGetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 Window::FramebufferSize() const {
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(window_, &w, &h);
+    return {w, h};
+}
+
+bool Window::Resize(glm::ivec2 size) {
+    glfwSetWindowSize(window_, size.x, size.y);
+    // The window system answers asynchronously; a second is plenty.
+    for (int attempt = 0; attempt < 100 && Size() != size; ++attempt) glfwWaitEventsTimeout(0.01);
+    SyncFeedSizes();
+    return Size() == size;
+}
+
+}  // namespace schoolday::app

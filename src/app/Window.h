@@ -1,0 +1,61 @@
+// Window: the desktop window (GLFW) with its OpenGL ES 2 context current,
+// and the events the game cares about: the pointer (handed to a
+// PointerFeed), Escape and closing.
+//
+//     std::string error;
+//     auto window = Window::Open({1280, 720}, error);
+//     if (!window) { print(error); return 1; }       // "no display ..." without one
+//     window->SetPointerFeed(&feed);
+//     while (!window->ShouldClose()) { window->PollEvents(); ...; window->SwapBuffers(); }
+//
+// One window at a time: it owns GLFW while it is open.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct GLFWwindow;
+
+namespace schoolday::app {
+
+class PointerFeed;
+
+class Window {
+public:
+    static constexpr glm::ivec2 kDefaultSize{1280, 720};
+
+    // Null with `error` set when there is no display or no usable GL ES
+    // context; `error` is then one line for the player.
+    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetPointerFeed(PointerFeed* feed);
+    void PollEvents();
+    void SwapBuffers();
+    bool ShouldClose() const;
+    // Escape was pressed since the last call.
+    bool TakeEscape();
+
+    glm::ivec2 Size() const;
+    glm::ivec2 FramebufferSize() const;
+    // Asks for a new size and waits (briefly) for the window system to apply
+    // it; false when it did not.
+    bool Resize(glm::ivec2 size);
+
+    // Seconds since the window opened.
+    static double Now();
+
+private:
+    explicit Window(GLFWwindow* window);
+    void SyncFeedSizes();
+
+    GLFWwindow* window_;
+    PointerFeed* feed_ = nullptr;
+    bool escape_ = false;
+};
+
+}  // namespace schoolday::app

@@ -1,0 +1,65 @@
+#include "app/WindowCommands.h"
+
+#include <charconv>
+
+#include "app/Driver.h"
+#include "app/WindowApp.h"
+#include "platform/automation/ObjectAddress.h"
+#include "platform/ui/Button.h"
+
+namespace schoolday::app {
+
+using nlohmann::json;
+
+namespace {
+// Large enough for any monitor, small enough that a typo cannot exhaust memory.
+constexpr int kLargestSide = 8192;
+
+bool ParseSide(const std::string& text, int& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 1 && out <= kLargestSide;
+}
+
+json Resize(WindowApp& app, const Driver::Args& args) {
+    int width = 0, height = 0;
+    if (args.size() != 2 || !ParseSide(args[0], width) || !ParseSide(args[1], height))
+        return Driver::Fail("usage: resize WIDTH HEIGHT (1 to " + std::to_string(kLargestSide) + " pixels)");
+    if (!app.GetWindow().Resize({width, height}))
+        return Driver::Fail("the window system kept the window at " + std::to_string(app.GetWindow().Size().x) + "x" +
+                            std::to_string(app.GetWindow().Size().y));
+    app.SyncScreenSize();
+    app.Present();
+    const glm::ivec2 framebuffer = app.GetWindow().FramebufferSize();
+    json answer = Driver::Ok();
+    answer["size"] = json::array({framebuffer.x, framebuffer.y});
+    return answer;
+}
+
+json Buttons(WindowApp& app) {
+    platform::Runtime& runtime = app.Session().Runtime();
+    const platform::UiSystem& ui = runtime.Ui();
+    std::vector<platform::Widget*> widgets;
+    ui.WidgetsInDrawOrder(runtime.Scene(), widgets);
+    json buttons = json::array();
+    for (platform::Widget* widget : widgets) {
+        if (!dynamic_cast<platform::Button*>(widget)) continue;
+        const platform::Rect rect = widget->ScreenRect();
+        const glm::vec2 min = ui.UiToScreen(rect.min), max = ui.UiToScreen(rect.max);
+        buttons.push_back({{"path", platform::AddressOf(widget->GetGameObject())},
+                           {"rect", json::array({min.x, min.y, max.x, max.y})}});
+    }
+    const glm::vec2 screen = ui.ScreenSize();
+    json answer = Driver::Ok();
+    answer["screen"] = json::array({screen.x, screen.y});
+    answer["buttons"] = std::move(buttons);
+    return answer;
+}
+}  // namespace
+
+void RegisterWindowCommands(Driver& driver, WindowApp& app) {
+    driver.AddCommand("resize", [&app](Driver&, const Driver::Args& args) { return Resize(app, args); });
+    driver.AddCommand("buttons", [&app](Driver&, const Driver::Args&) { return Buttons(app); });
+    RegisterScreenshotCommand(driver, app);
+}
+
+}  // namespace schoolday::app

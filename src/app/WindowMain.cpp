@@ -1,0 +1,64 @@
+#include "app/WindowMain.h"
+
+#include <iostream>
+
+#include "app/Driver.h"
+#include "app/WindowApp.h"
+#include "app/WindowCommands.h"
+#include "audio/SpeakerChoice.h"
+
+namespace schoolday::app {
+
+namespace {
+#ifdef SCHOOLDAY_FONT_FILE
+constexpr const char* kFontFile = SCHOOLDAY_FONT_FILE;
+#else
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+#endif
+
+// As the headless drive does, with the picture brought up to date after
+// every command so the window always shows where the game is.
+void Drive(WindowApp& app, std::istream& in, std::ostream& out) {
+    Driver driver(app.Session());
+    RegisterWindowCommands(driver, app);
+    app.Present();
+    for (std::string line; !driver.QuitRequested() && std::getline(in, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const nlohmann::json answer = driver.Execute(line);
+        out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+        app.GetWindow().PollEvents();
+        app.Present();
+    }
+}
+}  // namespace
+
+int RunWindowed(const Options& options, std::istream& commands, std::ostream& answers) {
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
+    if (!window) {
+        std::cerr << "schoolday: " << error << "\n";
+        return 1;
+    }
+    const std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(kFontFile, error);
+    if (!renderer) {
+        std::cerr << "schoolday: the renderer could not start: " << error << "; run with --headless instead\n";
+        return 1;
+    }
+    std::string audioNote;
+    GameSession session(options, true, audio::ChooseSpeakers(audioNote));
+    platform::Log& log = session.Runtime().Logger();
+    log.Info("window: " + renderer->DriverName());
+    if (!audioNote.empty()) log.Warning(audioNote);
+    if (!renderer->Warnings().empty()) log.Warning(renderer->Warnings());
+
+    WindowApp app(*window, *renderer, session);
+    if (options.drive) {
+        Drive(app, commands, answers);
+        return 0;
+    }
+    while (app.Frame(Window::Now())) {
+    }
+    return 0;
+}
+
+}  // namespace schoolday::app

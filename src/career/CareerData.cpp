@@ -1,0 +1,97 @@
+#include "career/CareerData.h"
+
+#include <climits>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace schoolday {
+
+using nlohmann::json;
+
+CareerData DefaultCareerData() {
+    CareerData career;
+    career.classes = {{"Primary School", 0, {0.0f, 0.0f, 0.0f}},
+                      {"High School", 150, {0.0f, 0.0f, -11.0f}},
+                      {"College", 300, {0.0f, 0.0f, -22.0f}},
+                      {"University", 500, {0.0f, 0.0f, -33.0f}}};
+    career.VideoReward = 50;
+    career.RewardPerLevel = {10, 10, 15, 15, 20, 20, 25, 25, 30, 30, 35, 35, 40, 40, 45, 45, 50, 50, 60, 60};
+    career.GoodMarking_RewardPerTask = {5, 5, 10};
+    return career;
+}
+
+namespace {
+bool IsCoins(const json& value) {
+    return value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() <= INT_MAX;
+}
+
+std::string CoinList(const json& root, const char* key, std::vector<int>& out) {
+    if (!root.contains(key) || !root[key].is_array()) return std::string(key) + " should hold a list of whole numbers of coins";
+    out.clear();
+    for (std::size_t i = 0; i < root[key].size(); ++i) {
+        if (!IsCoins(root[key][i]))
+            return std::string(key) + "[" + std::to_string(i) + "] should hold a whole number of coins from 0";
+        out.push_back(root[key][i].get<int>());
+    }
+    return {};
+}
+
+std::string ReadClass(const json& entry, std::size_t i, CareerClass& out) {
+    const std::string at = "classes[" + std::to_string(i) + "].";
+    if (!entry.is_object()) return "classes[" + std::to_string(i) + "] should hold a class";
+    if (!entry.contains("ClassName") || !entry["ClassName"].is_string() || entry["ClassName"].get<std::string>().empty())
+        return at + "ClassName should hold the class's name";
+    if (!entry.contains("CostOfProduct") || !IsCoins(entry["CostOfProduct"]))
+        return at + "CostOfProduct should hold the price as a whole number of coins from 0";
+    const json* props = entry.contains("Environment_DynamicPropsMove") ? &entry["Environment_DynamicPropsMove"] : nullptr;
+    if (!props || !props->is_array() || props->size() != 3 || !(*props)[0].is_number() || !(*props)[1].is_number() ||
+        !(*props)[2].is_number())
+        return at + "Environment_DynamicPropsMove should hold a position [x, y, z]";
+    out.ClassName = entry["ClassName"].get<std::string>();
+    out.CostOfProduct = entry["CostOfProduct"].get<int>();
+    out.Environment_DynamicPropsMove = {(*props)[0].get<float>(), (*props)[1].get<float>(), (*props)[2].get<float>()};
+    return {};
+}
+
+std::string Read(const json& root, CareerData& career) {
+    if (!root.is_object()) return "the file should hold one JSON object";
+    if (!root.contains("VideoReward") || !IsCoins(root["VideoReward"]))
+        return "VideoReward should hold the coins of one rewarded video, a whole number from 0";
+    career.VideoReward = root["VideoReward"].get<int>();
+    if (std::string error = CoinList(root, "RewardPerLevel", career.RewardPerLevel); !error.empty()) return error;
+    if (std::string error = CoinList(root, "GoodMarking_RewardPerTask", career.GoodMarking_RewardPerTask); !error.empty())
+        return error;
+    if (!root.contains("classes") || !root["classes"].is_array() || root["classes"].empty())
+        return "classes should hold the list of classes, at least one";
+    career.classes.clear();
+    for (std::size_t i = 0; i < root["classes"].size(); ++i) {
+        CareerClass entry;
+        if (std::string error = ReadClass(root["classes"][i], i, entry); !error.empty()) return error;
+        career.classes.push_back(entry);
+    }
+    return {};
+}
+}  // namespace
+
+bool LoadCareerData(const std::filesystem::path& file, CareerData& career, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot be read; it should hold the classes of the career";
+        return false;
+    }
+    const json root = json::parse(in, nullptr, false);
+    if (root.is_discarded()) {
+        error = file.string() + ": is not valid JSON; it should hold the classes of the career";
+        return false;
+    }
+    CareerData read;
+    if (std::string problem = Read(root, read); !problem.empty()) {
+        error = file.string() + ": " + problem;
+        return false;
+    }
+    career = std::move(read);
+    return true;
+}
+
+}  // namespace schoolday

@@ -1,0 +1,32 @@
+#include "day/GameAccess.h"
+
+#include "day/GamePlayHandler.h"
+#include "flow/GameManager.h"
+#include "platform/animation/Animator.h"
+
+namespace schoolday {
+
+GamePlayHandler* CurrentGameplay() {
+    return GameManager::gameManager ? GameManager::gameManager->gameplayHandler.Get() : nullptr;
+}
+
+LevelManager* CurrentLevel() {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->CurrentSpawnedLevel() : nullptr;
+}
+
+void PlayAnimation(platform::GameObject* figure, std::string_view state) {
+    if (!figure) return;
+    if (auto* animator = figure->GetComponent<platform::Animator>()) animator->Play(state);
+}
+
+void SetRootMotion(platform::GameObject* figure, bool on) {
+    if (!figure) return;
+    if (auto* animator = figure->GetComponent<platform::Animator>()) animator->applyRootMotion = on;
+}
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace schoolday

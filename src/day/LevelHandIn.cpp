@@ -1,0 +1,92 @@
+// The hand-in of papers, drawings and text-only papers: one student a run
+// throws the work onto the desk and its checking screen opens; after the
+// third student the camera turns back and the task ends.
+#include "day/GameAccess.h"
+#include "day/LevelManager.h"
+#include "platform/Runtime.h"
+#include "tasks/PaperCheckScreen.h"
+#include "tasks/PaperCheckScreenWithoutSprites.h"
+
+namespace schoolday {
+
+using platform::Ease;
+using platform::Space;
+
+namespace {
+constexpr int kStudentsPerTask = 3;
+const glm::vec3 kCameraAtDesk{2.0f, -5.78f, -14.7f};
+const glm::vec3 kCameraFacingDesk{0.0f, 90.0f, 0.0f};
+}  // namespace
+
+platform::Routine LevelManager::SetPaper() { return HandIn(HandInKind::Papers); }
+platform::Routine LevelManager::SetDrawing() { return HandIn(HandInKind::Drawings); }
+platform::Routine LevelManager::SetPaperWithoutSprites() { return HandIn(HandInKind::TextPapers); }
+
+platform::Routine LevelManager::HandIn(HandInKind kind) {
+    if (studentNo >= kStudentsPerTask) {
+        EndHandInTask(kind);
+        co_return;
+    }
+    const std::size_t index = static_cast<std::size_t>(studentNo);
+    platform::GameObject* student = index < Students.size() ? Students[index].Get() : nullptr;
+    if (!student) {
+        GetWorld().GetLog().Error("Level " + GetGameObject().Name() + " has no student " + std::to_string(studentNo) +
+                                  " to hand in work; the task ends");
+        studentNo = kStudentsPerTask;
+        EndHandInTask(kind);
+        co_return;
+    }
+    SetRootMotion(student, false);
+    PlayAnimation(student, "Paper Throw");
+    co_await platform::Seconds(1.0);
+
+    if (auto* holder = student->GetComponent<PaperAndDrawingStudent>()) SetActive(holder->Paper, false);
+    const ObjectRef& screenTemplate =
+        kind == HandInKind::Papers ? SinglePaper : kind == HandInKind::Drawings ? DrawingPaper : SinglePaper_WithoutSprites;
+    if (!screenTemplate) co_return;
+    platform::GameObject& screen = GetWorld().Instantiate(*screenTemplate, GetGameObject());
+    FillPaperScreen(screen, kind);
+}
+
+void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind) {
+    const std::size_t index = static_cast<std::size_t>(studentNo);
+    if (kind == HandInKind::TextPapers) {
+        auto* sheet = screen.GetComponent<PaperCheckScreenWithoutSprites>();
+        if (!sheet || index >= SinglePaperWithoutSprites.size()) return;
+        const auto& questions = SinglePaperWithoutSprites[index].PaperQuestionWithoutSprites;
+        for (std::size_t k = 0; k < questions.size() && k < sheet->paperCheckQuestionWithoutSprites.size(); ++k) {
+            auto& row = sheet->paperCheckQuestionWithoutSprites[k];
+            if (row.QuestionDescription) row.QuestionDescription->text = questions[k].QuestionDescription;
+            if (row.QuestionAnswerDescription) row.QuestionAnswerDescription->text = questions[k].QuestionAnswerDescription;
+            row.RightAnswer = questions[k].RightAnswer;
+        }
+        return;
+    }
+    auto* sheet = screen.GetComponent<PaperCheckScreen>();
+    const auto& papers = kind == HandInKind::Papers ? paperQuestions : drawingPapers;
+    if (!sheet || index >= papers.size()) return;
+    const auto& questions = papers[index].paperQuestions;
+    for (std::size_t k = 0; k < questions.size() && k < sheet->paperCheckQuestions.size(); ++k) {
+        auto& row = sheet->paperCheckQuestions[k];
+        if (row.QuestionImage) {
+            row.QuestionImage->texture = questions[k].QuestionImage ? questions[k].QuestionImage->texture : nullptr;
+            if (kind == HandInKind::Drawings) row.QuestionImage->SetNativeSize();
+        }
+        if (row.QuestionDiscription) row.QuestionDiscription->text = questions[k].QuestionDescription;
+        row.RightAnswer = questions[k].RightAnswer;
+    }
+}
+
+void LevelManager::EndHandInTask(HandInKind kind) {
+    studentNo = 0;
+    LevelsTask += 1;
+    if (GamePlayCam) {
+        auto& tweens = platform::Runtime::Current().Tweens();
+        tweens.Move(*GamePlayCam, kCameraAtDesk, 0.1f, kind == HandInKind::Papers ? Ease::InSine : Ease::Linear,
+                    Space::Local);
+        tweens.Rotate(*GamePlayCam, kCameraFacingDesk, 0.1f, Ease::InSine, Space::Local);
+    }
+    CheckForDayComplete();
+}
+
+}  // namespace schoolday

@@ -1,0 +1,82 @@
+#include "day/TaskCompleteScreen.h"
+
+#include "day/GameAccess.h"
+#include "day/GamePlayHandler.h"
+#include "day/LevelManager.h"
+#include "flow/GameManager.h"
+#include "platform/Runtime.h"
+#include "presentation/SoundManager.h"
+
+namespace schoolday {
+
+using Task = LevelManager::GamePlayTaskState;
+
+void TaskCompleteScreen::OnEnable() {
+    LevelManager* level = CurrentLevel();
+    if (!level) return;
+    if (TaskUI.size() > 4 && TaskUI[4]) {
+        const glm::vec3 place = level->CurrentState == Task::HallMonitor ? glm::vec3(7.6f, -5.92f, 7.4f)
+                                                                           : glm::vec3(2.579987f, -5.919983f, -14.699f);
+        TaskUI[4]->GetTransform().SetLocalPosition(place);
+    }
+    if (level->GamePlayCam) {
+        auto& tweens = platform::Runtime::Current().Tweens();
+        tweens.Move(*level->GamePlayCam, {4.36f, -5.3f, -14.65f}, 0.1f, platform::Ease::Linear, platform::Space::Local);
+        tweens.Rotate(*level->GamePlayCam, {0.0f, -90.0f, 0.0f}, 0.1f, platform::Ease::InSine, platform::Space::Local);
+    }
+    UpdateTaskUI();
+}
+
+void TaskCompleteScreen::OnStart() {
+    if (CollectBtn) CollectBtn->onClick.AddListener(*this, [](TaskCompleteScreen& s) { s.Collect(); });
+}
+
+void TaskCompleteScreen::UpdateTaskUI() {
+    LevelManager* level = CurrentLevel();
+    if (!level || Task_FilledDots.size() < 2) return;
+    if (level->LevelsTask == 1) {
+        SetActive(Task_FilledDots[0], true);
+        SetActive(Task_FilledDots[1], false);
+    } else {
+        SetActive(Task_FilledDots[1], true);
+    }
+}
+
+void TaskCompleteScreen::TaskUIShow() {
+    for (auto& part : TaskUI) SetActive(part, true);
+}
+
+void TaskCompleteScreen::TaskUIHide() {
+    for (auto& part : TaskUI) SetActive(part, false);
+}
+
+void TaskCompleteScreen::Collect() {
+    PlayButtonClick();
+    TaskUIHide();
+    if (LevelManager* level = CurrentLevel())
+        level->CurrentState = level->CurrentState == level->Task1 ? level->Task2 : level->Task3;
+    StartRoutine(ReturnToLevelManager());
+}
+
+platform::Routine TaskCompleteScreen::ReturnToLevelManager() {
+    co_await platform::Seconds(0.1);
+    if (LevelManager* level = CurrentLevel()) level->StartGamePlay();
+    // Hiding this screen stops this routine at its next wait; there is none,
+    // so the rest of the step still runs.
+    if (GameManager::gameManager) GameManager::gameManager->ChangeGameState(GameState::GamePlay);
+    SetActive(CollectBtn ? &CollectBtn->GetGameObject() : nullptr, true);
+    if (GamePlayHandler* gameplay = CurrentGameplay()) {
+        SetActive(gameplay->FemaleTeacherHall, false);
+        SetActive(gameplay->MaleTeacherHall, false);
+    }
+    if (LevelManager* level = CurrentLevel()) level->Salary = 0;
+    TaskUIShow();
+}
+
+void TaskCompleteScreen::Reflect(platform::FieldVisitor& v) {
+    Field(v, "CollectBtn", CollectBtn);
+    Field(v, "TaskUI", TaskUI);
+    Field(v, "Task_FilledDots", Task_FilledDots);
+}
+
+}  // namespace schoolday

@@ -1,0 +1,37 @@
+// TaskCompleteScreen: shown after the first and second task of a day. Its
+// dots show progress; Collect picks the next task and returns to play.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace schoolday {
+
+class TaskCompleteScreen : public platform::ComponentOf<TaskCompleteScreen> {
+public:
+    static constexpr std::string_view kTypeName = "TaskCompleteScreen";
+
+    platform::Ref<platform::Button> CollectBtn;
+    // The parts of the screen, hidden while the next task is prepared.
+    std::vector<platform::Ref<platform::GameObject>> TaskUI;
+    std::vector<platform::Ref<platform::GameObject>> Task_FilledDots;
+
+    void UpdateTaskUI();
+    void TaskUIShow();
+    void TaskUIHide();
+    void Collect();
+
+    void Reflect(platform::FieldVisitor& v) override;
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    platform::Routine ReturnToLevelManager();
+};
+
+}  // namespace schoolday

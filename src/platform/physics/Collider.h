@@ -1,0 +1,64 @@
+// Collider: the shape of an object for ray casts and trigger contacts. Add a
+// BoxCollider or a SphereCollider; both place their shape in the object's
+// world transform, `center` being local to it.
+//
+//     auto& box = desk.AddComponent<BoxCollider>();
+//     box.size = {1.2f, 0.8f, 0.6f};
+//     auto& zone = door.AddComponent<SphereCollider>();
+//     zone.isTrigger = true;              // reports contacts (PhysicsSystem)
+//     zone.takesPartInRayCasts = false;   // and lets taps pass through
+//
+// A collider counts while it is enabled and its object active in the
+// hierarchy. A subclass that overrides OnEnable or OnDisable must call the
+// Collider versions.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/physics/Shape.h"
+
+namespace platform {
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    bool takesPartInRayCasts = true;
+    glm::vec3 center{0.0f};
+
+    Collider() = default;
+    Collider(const Collider& other);
+    ~Collider() override;
+
+    // Where the shape is now, in world space.
+    virtual Shape WorldShape() const = 0;
+
+    // Every collider that currently counts, of every world, in the order they
+    // switched on. Filter by world; do not switch colliders while walking it.
+    static const std::vector<Collider*>& Active();
+
+    void Reflect(FieldVisitor& v) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Centre in the world, with the centre offset scaled by the lossy scale.
+    glm::vec3 WorldCenter() const;
+
+private:
+    bool registered_ = false;
+};
+
+template <class Self>
+class ColliderOf : public Collider {
+public:
+    std::string_view TypeName() const override { return Self::kTypeName; }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// QuadBatch: textured, coloured quads gathered and drawn together — the UI,
+// world sprites and particles all go through it. Quads sharing a texture go
+// out in one draw; a new texture, a full buffer or End flushes.
+//
+//     batch.Begin(orthoPixels);
+//     batch.Add(corners, uvMin, uvMax, color, texture);
+//     batch.End();
+//
+// Corners run bottom-left, bottom-right, top-right, top-left. Indices are
+// 16-bit, as WebGL 1 wants.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "render/Gl.h"
+#include "render/ShaderProgram.h"
+#include "render/UiShapes.h"
+
+namespace schoolday::render {
+
+class QuadBatch {
+public:
+    QuadBatch() = default;
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    bool Init(std::string& error);
+    void Begin(const glm::mat4& transform);
+    void Add(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, GLuint texture);
+    // A flat rectangle at z = 0.
+    void Add(const TexturedRect& rect, glm::vec4 color, GLuint texture);
+    void End() { Flush(); }
+    // How many draws went out since the last Begin, for the benchmarks.
+    int DrawCount() const { return draws_; }
+
+private:
+    struct Vertex {
+        glm::vec3 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+    static constexpr std::size_t kMaxQuads = 4096;
+
+    void Flush();
+
+    ShaderProgram program_;
+    GLint transformUniform_ = -1;
+    GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::vector<Vertex> vertices_;
+    GLuint texture_ = 0;
+    int draws_ = 0;
+};
+
+}  // namespace schoolday::render

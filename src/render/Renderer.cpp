@@ -1,0 +1,111 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera/Camera.h"
+#include "render/BillboardPass.h"
+#include "render/FontAtlas.h"
+#include "render/Gl.h"
+#include "render/MeshPass.h"
+#include "render/QuadBatch.h"
+#include "render/SceneWalk.h"
+#include "render/TextureCache.h"
+#include "render/UiPass.h"
+
+namespace schoolday::render {
+
+namespace {
+// A white disc filling the picture: quarters of it round the UI's corners,
+// the whole of it is a particle.
+std::vector<std::uint8_t> DiscPixels(int size) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size * 4, 255);
+    const float r = 0.5f * static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+            const float edge = std::clamp(r - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            pixels[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(edge * 255.0f);
+        }
+    return pixels;
+}
+
+bool IsDefaultBlack(glm::vec4 c) { return c == glm::vec4(0.0f, 0.0f, 0.0f, 1.0f); }
+}  // namespace
+
+struct Renderer::Parts {
+    FontAtlas font;
+    QuadBatch batch;
+    MeshPass meshes;
+    TextureCache textures;
+    BillboardPass billboards{batch};
+    UiPass ui{batch, font};
+    SceneDrawList list;
+    GLuint disc = 0;
+    GLuint fontTexture = 0;
+
+    ~Parts() {
+        if (disc) glDeleteTextures(1, &disc);
+        if (fontTexture) glDeleteTextures(1, &fontTexture);
+    }
+};
+
+Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(const std::string& fontPath, std::string& error) {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    Parts& p = *renderer->parts_;
+    if (!p.meshes.Init(error) || !p.batch.Init(error)) return nullptr;
+    constexpr int kDiscSize = 64;
+    const std::vector<std::uint8_t> disc = DiscPixels(kDiscSize);
+    p.disc = TextureCache::Upload(kDiscSize, kDiscSize, disc.data(), false);
+    std::string fontError;
+    if (p.font.Load(fontPath, fontError))
+        p.fontTexture = TextureCache::Upload(p.font.Width(), p.font.Height(), p.font.Pixels().data(), true);
+    else
+        renderer->warnings_ = fontError + "; text will not be drawn";
+    return renderer;
+}
+
+void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
+    Parts& p = *parts_;
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    platform::Camera* camera = platform::Camera::Main(runtime.Scene());
+    const glm::vec4 clear = camera && !IsDefaultBlack(camera->clearColor) ? camera->clearColor : kFriendlySky;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    stats_ = {};
+    if (camera && framebuffer.x > 0 && framebuffer.y > 0) {
+        CollectScene(runtime.Scene(), p.list);
+        const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y);
+        const glm::mat4 view = camera->ViewMatrix();
+        const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * view;
+        p.meshes.Draw(p.list.meshes, viewProjection);
+        p.billboards.Draw(p.list, view, viewProjection, p.textures, p.disc);
+        stats_.meshes = p.list.meshes.size();
+        stats_.sprites = p.list.sprites.size();
+        stats_.particles = p.list.particles.size();
+    }
+    p.ui.Draw(runtime, framebuffer, p.textures, p.disc, p.fontTexture);
+    stats_.widgets = p.ui.WidgetCount();
+    p.textures.Sweep();
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(framebuffer.x) * framebuffer.y * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, framebuffer.x, framebuffer.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return pixels;
+}
+
+std::string Renderer::DriverName() const {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
+}
+
+}  // namespace schoolday::render

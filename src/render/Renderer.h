@@ -1,0 +1,63 @@
+// Renderer: draws one frame of a Runtime into the current OpenGL ES 2
+// context — the world through the main camera, then the screen UI on top.
+// It only reads the runtime: nothing in the scene, the UI or the clock
+// changes because a frame was drawn.
+//
+//     std::string error;
+//     auto renderer = Renderer::Create(kFontPath, error);   // after the context is current
+//     if (!renderer) fail(error);
+//     renderer->Draw(runtime, framebufferPixels);           // then swap buffers
+//
+// The frame is cleared to the main camera's clear colour; with no camera, or
+// one left at the default black, to a soft sky blue. A font that cannot be
+// read leaves text undrawn and says so in Warnings().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/Runtime.h"
+
+namespace schoolday::render {
+
+struct FrameStats {
+    std::size_t meshes = 0;
+    std::size_t sprites = 0;
+    std::size_t particles = 0;
+    std::size_t widgets = 0;
+};
+
+// Used when nobody chose a clear colour.
+constexpr glm::vec4 kFriendlySky{0.62f, 0.80f, 0.93f, 1.0f};
+
+class Renderer {
+public:
+    static std::unique_ptr<Renderer> Create(const std::string& fontPath, std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Draw(platform::Runtime& runtime, glm::ivec2 framebuffer);
+    // The frame drawn last, RGBA rows from the bottom; alpha is set opaque.
+    std::vector<std::uint8_t> ReadPixels(glm::ivec2 framebuffer) const;
+
+    const FrameStats& LastFrame() const { return stats_; }
+    const std::string& Warnings() const { return warnings_; }
+    // The GL driver's own name for itself, for logs and benchmarks.
+    std::string DriverName() const;
+
+private:
+    struct Parts;
+    Renderer();
+
+    std::unique_ptr<Parts> parts_;
+    FrameStats stats_;
+    std::string warnings_;
+};
+
+}  // namespace schoolday::render

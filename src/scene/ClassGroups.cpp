@@ -1,0 +1,110 @@
+// The character groups of a classroom: the class sitting a test, the class
+// answering questions, and the students standing in line to hand in work.
+#include "platform/animation/Animator.h"
+#include "platform/effects/ParticleEffect.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "scene/Figures.h"
+#include "scene/LevelParts.h"
+#include "scene/content/DayContent.h"
+#include "tasks/FindCheaterController.h"
+#include "tasks/QuestionAnswerController.h"
+#include "tasks/QuestionAnswerManager.h"
+#include "tasks/Student.h"
+#include "tasks/TaskRecords.h"
+
+namespace schoolday::scene {
+
+using platform::GameObject;
+
+glm::vec3 SeatPosition(int seat);
+
+namespace {
+constexpr int kClassSize = 6;
+// Pupils face the front of the room (+x), where the teacher stands.
+constexpr float kFacingFront = 90.0f;
+// Waiting pupils face the front of the queue (+z).
+constexpr float kFacingQueue = 0.0f;
+
+GameObject& Group(platform::World& world, GameObject& level, const std::string& name) {
+    GameObject& group = world.CreateObject(name, &level);
+    group.SetActive(false);
+    return group;
+}
+
+GameObject& SeatedPupil(platform::World& world, GameObject& group, int seat, int look) {
+    GameObject& pupil = MakeFigure(world, group, "Student_" + std::to_string(seat + 1), SeatPosition(seat) -
+                                   glm::vec3(0.2f, 0.0f, 0.0f), kFacingFront, StudentLook(look));
+    pupil.GetComponent<platform::Animator>()->Play("Idle Sit");
+    return pupil;
+}
+
+GameObject& Effect(platform::World& world, GameObject& pupil, const std::string& name, glm::vec4 color, glm::vec3 at) {
+    GameObject& effect = world.CreateObject(name, &pupil);
+    effect.GetTransform().SetLocalPosition(at);
+    effect.AddComponent<platform::ParticleEffect>().color = color;
+    effect.SetActive(false);
+    return effect;
+}
+}  // namespace
+
+void BuildTestClass(platform::World& world, GameObject& level, LevelManager& driver) {
+    GameObject& group = Group(world, level, "Characters_Sit_FindCheater");
+    auto& controller = group.AddComponent<FindCheaterController>();
+    controller.SetEnabled(false);
+    for (int seat = 0; seat < kClassSize; ++seat) {
+        GameObject& pupil = SeatedPupil(world, group, seat, seat);
+        pupil.SetTag("NotCheater");
+        auto& effects = pupil.AddComponent<StudentCheatingParticles>();
+        // A peek at the neighbour's paper, or notes passed under the desk.
+        effects.CheatingParticles.push_back(Effect(world, pupil, "CheatingParticles", {1.0f, 0.85f, 0.2f, 1}, {0, 1.3f, 0}));
+        effects.CheatingParticles.push_back(Effect(world, pupil, "CheatingParticles", {0.6f, 0.9f, 1.0f, 1}, {-0.4f, 0.7f, 0}));
+        controller.StudentsInClass.push_back(pupil);
+    }
+    driver.Characters_Sit_FindCheater = group;
+}
+
+void BuildSeatedClass(platform::World& world, GameObject& level, LevelManager& driver, const DayContent& day) {
+    GameObject& managerObject = world.CreateObject("QuestionAnswerManager", &level);
+    auto& manager = managerObject.AddComponent<QuestionAnswerManager>();
+    manager.CorrectAnswerSprite_Q1 = day.correctAnswerQ1;
+    manager.CorrectAnswerSprite_Q2 = day.correctAnswerQ2;
+
+    GameObject& group = Group(world, level, "Character_SitChairs");
+    auto& controller = group.AddComponent<QuestionAnswerController>();
+    for (int seat = 0; seat < kClassSize; ++seat) {
+        GameObject& pupil = SeatedPupil(world, group, seat, seat + 2);
+        pupil.SetTag("WaitForQuestion");
+        auto& record = pupil.AddComponent<Student>();
+        GameObject& arrow = MakeProp(world, pupil, "Arrow", {0.0f, 1.75f, 0.0f}, {0.22f, 0.3f, 0.22f},
+                                     {1.0f, 0.35f, 0.25f, 1.0f}, static_cast<int>(platform::PrimitiveMesh::Sphere));
+        arrow.SetActive(false);
+        GameObject& answer = world.CreateObject("Answer", &pupil);
+        answer.GetTransform().SetLocalPosition({0.0f, 1.45f, 0.0f});
+        auto& picture = answer.AddComponent<platform::SpriteRenderer>();
+        answer.SetActive(false);
+        record.Arrow = arrow;
+        record.Answer = answer;
+        controller.Arrows.push_back(arrow);
+        manager.AnswerSprites.push_back(picture);
+    }
+    driver.Character_SitChairs = group;
+}
+
+void BuildLine(platform::World& world, GameObject& level, LevelManager& driver) {
+    GameObject& group = Group(world, level, "Characters_StandinLine");
+    // The first in line stands before the teacher; the others wait behind,
+    // one walk (1.2 m) apart, so each steps up into the place just left.
+    for (int place = 0; place < 3; ++place) {
+        const glm::vec3 feet{3.5f, kFloorY, -14.65f - 1.2f * static_cast<float>(place)};
+        GameObject& pupil = MakeFigure(world, group, "Student_" + std::to_string(place + 1), feet,
+                                       place == 0 ? kFacingFront : kFacingQueue, StudentLook(place + 7));
+        pupil.GetComponent<platform::Animator>()->Play("Idle Stand");
+        auto& holder = pupil.AddComponent<PaperAndDrawingStudent>();
+        holder.Paper = MakeProp(world, pupil, "Paper", {0.0f, 0.85f, -0.28f}, {0.3f, 0.4f, 0.02f}, {1, 1, 1, 1});
+        driver.Students.push_back(pupil);
+    }
+    driver.Characters_StandinLine = group;
+}
+
+}  // namespace schoolday::scene

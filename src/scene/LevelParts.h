@@ -1,0 +1,24 @@
+// The pieces of a level template, built by LevelTemplates.cpp for each day.
+#pragma once
+
+#include "day/LevelManager.h"
+#include "platform/core/World.h"
+
+namespace schoolday::scene {
+
+struct DayContent;
+
+// Classroom coordinates, relative to the level: the floor, the teacher's
+// desk at the front (small x) and the class facing it (larger x).
+inline constexpr float kFloorY = -6.8f;
+
+void BuildClassroom(platform::World& world, platform::GameObject& level);
+void BuildCameras(platform::World& world, platform::GameObject& level, LevelManager& driver);
+void BuildTestClass(platform::World& world, platform::GameObject& level, LevelManager& driver);
+void BuildSeatedClass(platform::World& world, platform::GameObject& level, LevelManager& driver, const DayContent& day);
+void BuildLine(platform::World& world, platform::GameObject& level, LevelManager& driver);
+void BuildHallway(platform::World& world, platform::GameObject& level, LevelManager& driver, const DayContent& day);
+// The task screens, as templates of their own that the level refers to.
+void BuildTaskScreenTemplates(platform::World& world, LevelManager& driver);
+
+}  // namespace schoolday::scene

@@ -1,0 +1,65 @@
+// PixelCanvas: a square RGBA picture painted with filled shapes and
+// round-ended pen strokes, in pixel units with y up (the row order of
+// platform::Texture). An optional wobble bends every coordinate a little,
+// the same way for every shape, so a picture looks drawn by hand.
+//
+//     PixelCanvas canvas(128, kPaper);
+//     canvas.FillOutlined(shapes::Circle({64, 64}, 30), kYellow, kInk, 3);
+//     canvas.Line({10, 10}, {118, 10}, 4, kInk);
+//     texture.rgba = canvas.TakePixels();
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace schoolday::scene {
+
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// Whether a point (in pixels) lies inside a shape.
+using Shape = std::function<bool(glm::vec2)>;
+
+namespace shapes {
+Shape Circle(glm::vec2 centre, float radius);
+Shape Ellipse(glm::vec2 centre, float radiusX, float radiusY);
+Shape Box(glm::vec2 min, glm::vec2 max);
+Shape Polygon(std::vector<glm::vec2> corners);
+Shape Union(Shape a, Shape b);
+Shape Minus(Shape a, Shape b);
+Shape Intersect(Shape a, Shape b);
+}  // namespace shapes
+
+class PixelCanvas {
+public:
+    PixelCanvas(int size, Rgba paper);
+
+    // Bends coordinates by up to `pixels`; 0 turns it off.
+    void SetWobble(float pixels, std::uint32_t seed);
+
+    void Fill(const Shape& inside, Rgba color);
+    // Fills the shape and inks its rim `width` pixels wide.
+    void FillOutlined(const Shape& inside, Rgba fill, Rgba ink, float width);
+    void Line(glm::vec2 from, glm::vec2 to, float width, Rgba ink);
+    void Stroke(std::span<const glm::vec2> points, float width, Rgba ink, bool closed = false);
+
+    int Size() const { return size_; }
+    Rgba At(int x, int y) const;
+    std::vector<std::uint8_t> TakePixels() { return std::move(pixels_); }
+
+private:
+    glm::vec2 Warp(glm::vec2 point) const;
+    void Blend(int x, int y, Rgba color, float coverage);
+
+    int size_;
+    std::vector<std::uint8_t> pixels_;
+    float wobble_ = 0.0f;
+    float phaseX_ = 0.0f, phaseY_ = 0.0f;
+};
+
+}  // namespace schoolday::scene

@@ -1,0 +1,85 @@
+#include "tasks/HallMonitorScreen.h"
+
+#include "day/GameAccess.h"
+#include "day/LevelManager.h"
+#include "platform/Runtime.h"
+#include "platform/camera/Camera.h"
+#include "presentation/SoundManager.h"
+
+namespace schoolday {
+
+using platform::GameObject;
+
+void HallMonitorScreen::OnStart() {
+    if (LetGoBtn) LetGoBtn->onClick.AddListener(*this, [](HallMonitorScreen& s) { s.LetGoBtnCalled(); });
+    if (PunishBtn) PunishBtn->onClick.AddListener(*this, [](HallMonitorScreen& s) { s.PunishBtnCalled(); });
+}
+
+void HallMonitorScreen::LetGoBtnCalled() { Decide(false); }
+
+void HallMonitorScreen::PunishBtnCalled() { Decide(true); }
+
+void HallMonitorScreen::Decide(bool punish) {
+    if (decided_) return;
+    decided_ = true;
+    PlayButtonClick();
+    if (punish) Punish = true;
+    const bool right = punish ? !RightDecision : RightDecision;
+    if (LevelManager* level = CurrentLevel()) level->Salary += right ? 1 : -1;
+    GetWorld().GetLog().Info(right ? "Right Decision" : "Bad Decision");
+    StartRoutine(waitForDecisionDestroy());
+}
+
+platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
+    co_await platform::NextFrame();
+    SetActive(HallMonitorCanvas, false);
+    platform::Ref<LevelManager> level = CurrentLevel();
+    if (!level || !level->HallCam) co_return;
+    auto& tweens = platform::Runtime::Current().Tweens();
+    platform::Ref<GameObject> hallCam = level->HallCam;
+    auto* camera = hallCam->GetComponent<platform::Camera>();
+    auto currentStudent = [&level]() -> GameObject* {
+        if (!level) return nullptr;
+        const std::size_t i = static_cast<std::size_t>(level->HallStudentNo);
+        return i < level->HallStudents.size() ? level->HallStudents[i].Get() : nullptr;
+    };
+
+    if (Punish) {
+        const float tilt = GetGameObject().GetTransform().EulerAngles().x + 30.0f;
+        tweens.RotateAboutAxis(*hallCam, platform::Axis::X, tilt, 0.5f, platform::Ease::InSine);
+        if (camera) camera->fieldOfView = HalfwayFieldOfView(camera->fieldOfView, 80.0f);
+        PlayAnimation(currentStudent(), "Punish");
+        co_await platform::Seconds(5.0);
+    } else {
+        PlayAnimation(currentStudent(), "SayYes");
+        co_await platform::Seconds(1.0);
+    }
+    if (!hallCam || !level) co_return;
+    tweens.Rotate(*hallCam, {0.0f, 0.0f, 0.0f}, 1.0f, platform::Ease::InSine, platform::Space::Local);
+    co_await platform::Seconds(1.0);
+
+    if (camera && hallCam) camera->fieldOfView = HalfwayFieldOfView(camera->fieldOfView, 60.0f);
+    if (level && level->HallStudentNo == 2 && !Punish)
+        if (GameObject* student = currentStudent()) {
+            student->GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});
+            PlayAnimation(student, "Run");
+        }
+    co_await platform::Seconds(1.0);
+
+    if (!level) co_return;
+    SetActive(currentStudent(), false);
+    level->HallStudentNo += 1;
+    StartRoutine(level->MonitorHall());
+    GetWorld().Destroy(GetGameObject(), 4.6);
+}
+
+void HallMonitorScreen::Reflect(platform::FieldVisitor& v) {
+    Field(v, "HallMonitorCanvas", HallMonitorCanvas);
+    Field(v, "studentsBadsHabits", studentsBadsHabits);
+    Field(v, "LetGoBtn", LetGoBtn);
+    Field(v, "PunishBtn", PunishBtn);
+    Field(v, "RightDecision", RightDecision);
+    Field(v, "Punish", Punish);
+}
+
+}  // namespace schoolday

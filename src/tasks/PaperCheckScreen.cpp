@@ -1,0 +1,28 @@
+#include "tasks/PaperCheckScreen.h"
+
+#include "day/LevelManager.h"
+
+namespace schoolday {
+
+PaperMarking::RowButtons PaperCheckScreen::Row(std::size_t row) const {
+    const PaperCheckQuestion& r = paperCheckQuestions[row];
+    return {r.YesBtn.Get(), r.NoBtn.Get(), r.RightAnswer};
+}
+
+bool PaperCheckScreen::CompletesPiece(int marksBefore) const {
+    return QuestionPaper ? TotalQuestion == 3 : marksBefore == 0;
+}
+
+bool PaperCheckScreen::IsGood() const { return PaperMarkingNumer == (QuestionPaper ? 3 : 1); }
+
+platform::Routine PaperCheckScreen::RestartHandIn(LevelManager& level) const {
+    return QuestionPaper ? level.SetPaper() : level.SetDrawing();
+}
+
+void PaperCheckScreen::Reflect(platform::FieldVisitor& v) {
+    ReflectMarking(v);
+    Field(v, "QuestionPaper", QuestionPaper);
+    Field(v, "paperCheckQuestions", paperCheckQuestions);
+}
+
+}  // namespace schoolday

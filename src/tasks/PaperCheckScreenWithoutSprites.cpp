@@ -1,0 +1,21 @@
+#include "tasks/PaperCheckScreenWithoutSprites.h"
+
+#include "day/LevelManager.h"
+
+namespace schoolday {
+
+PaperMarking::RowButtons PaperCheckScreenWithoutSprites::Row(std::size_t row) const {
+    const PaperCheckQuestionWithoutSprites& r = paperCheckQuestionWithoutSprites[row];
+    return {r.YesBtn.Get(), r.NoBtn.Get(), r.RightAnswer};
+}
+
+platform::Routine PaperCheckScreenWithoutSprites::RestartHandIn(LevelManager& level) const {
+    return level.SetPaperWithoutSprites();
+}
+
+void PaperCheckScreenWithoutSprites::Reflect(platform::FieldVisitor& v) {
+    ReflectMarking(v);
+    Field(v, "paperCheckQuestionWithoutSprites", paperCheckQuestionWithoutSprites);
+}
+
+}  // namespace schoolday

@@ -1,0 +1,97 @@
+#include "tasks/PaperMarking.h"
+
+#include "day/GameAccess.h"
+#include "day/LevelManager.h"
+#include "platform/core/World.h"
+#include "platform/log/Log.h"
+#include "presentation/SoundManager.h"
+#include "tasks/TaskRecords.h"
+
+namespace schoolday {
+
+using platform::GameObject;
+
+void PaperMarking::OnStart() {
+    marked_.assign(RowCount(), false);
+    for (std::size_t i = 0; i < RowCount(); ++i)
+        if (platform::Button* yes = Row(i).yes)
+            yes->onClick.AddListener(*this, [i](PaperMarking& s) { s.YesBtnCalled(static_cast<int>(i)); });
+    for (std::size_t i = 0; i < RowCount(); ++i)
+        if (platform::Button* no = Row(i).no)
+            no->onClick.AddListener(*this, [i](PaperMarking& s) { s.NoBtnCalled(static_cast<int>(i)); });
+}
+
+void PaperMarking::YesBtnCalled(int row) { Mark(row, true); }
+void PaperMarking::NoBtnCalled(int row) { Mark(row, false); }
+
+void PaperMarking::Mark(int row, bool saysCorrect) {
+    if (row < 0 || static_cast<std::size_t>(row) >= RowCount()) return;
+    if (marked_.size() < RowCount()) marked_.resize(RowCount(), false);
+    if (marked_[static_cast<std::size_t>(row)]) return;
+    marked_[static_cast<std::size_t>(row)] = true;
+    PlayButtonClick();
+    if (saysCorrect == Row(static_cast<std::size_t>(row)).rightAnswer)
+        PaperMarkingNumer += 1;
+    else
+        GetWorld().GetLog().Info("Marked Wrong");
+    StartRoutine(waitForPaperDestroy(row));
+}
+
+platform::Routine PaperMarking::waitForPaperDestroy(int row) {
+    co_await platform::NextFrame();
+    const RowButtons buttons = Row(static_cast<std::size_t>(row));
+    if (buttons.yes) buttons.yes->interactable = false;
+    if (buttons.no) buttons.no->interactable = false;
+    const int marksBefore = TotalQuestion;
+    TotalQuestion = marksBefore + 1;
+    if (!CompletesPiece(marksBefore)) co_return;
+
+    const bool good = IsGood();
+    platform::Ref<LevelManager> level = CurrentLevel();
+    if (!level) co_return;
+    SetActive(good ? GoodMarking_Text : BadMarking_Text, true);
+    level->Salary += good ? 1 : -1;
+    co_await platform::Seconds(2.0);
+
+    auto currentStudent = [&level]() -> GameObject* {
+        if (!level) return nullptr;
+        const std::size_t i = static_cast<std::size_t>(level->studentNo);
+        return i < level->Students.size() ? level->Students[i].Get() : nullptr;
+    };
+    SetActive(PaperCanvas, false);
+    if (GameObject* student = currentStudent())
+        if (auto* holder = student->GetComponent<PaperAndDrawingStudent>()) SetActive(holder->Paper, true);
+    co_await platform::Seconds(1.0);
+
+    SetRootMotion(currentStudent(), true);
+    PlayAnimation(currentStudent(), good ? "SayYes" : "SayNo");
+    co_await platform::Seconds(1.1);
+
+    if (GameObject* student = currentStudent()) {
+        student->GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+        PlayAnimation(student, "Run");
+    }
+    co_await platform::Seconds(1.0);
+
+    if (!level) co_return;
+    SetActive(currentStudent(), false);
+    level->studentNo += 1;
+    if (level->studentNo <= 2) {
+        PlayAnimation(currentStudent(), "Walk");
+        co_await platform::Seconds(1.0);
+        PlayAnimation(currentStudent(), "Idle Stand");
+    }
+    if (!level) co_return;
+    StartRoutine(RestartHandIn(*level));
+    GetWorld().Destroy(GetGameObject(), 2.2);
+}
+
+void PaperMarking::ReflectMarking(platform::FieldVisitor& v) {
+    Field(v, "PaperCanvas", PaperCanvas);
+    Field(v, "TotalQuestion", TotalQuestion);
+    Field(v, "GoodMarking_Text", GoodMarking_Text);
+    Field(v, "BadMarking_Text", BadMarking_Text);
+    Field(v, "PaperMarkingNumer", PaperMarkingNumer);
+}
+
+}  // namespace schoolday

@@ -1,0 +1,54 @@
+// PaperMarking: what the two paper checking screens share. Each handed-in
+// piece gets a fresh screen; every yes or no mark is judged against the
+// row's right answer, and the mark that completes the piece shows the
+// verdict, gives the work back, lets the student react and run off, brings
+// the next student forward and hands control back to the hand-in routine.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace schoolday {
+
+class LevelManager;
+
+class PaperMarking : public platform::Component {
+public:
+    platform::Ref<platform::GameObject> PaperCanvas;
+    int TotalQuestion = 0;
+    platform::Ref<platform::GameObject> GoodMarking_Text;
+    platform::Ref<platform::GameObject> BadMarking_Text;
+    int PaperMarkingNumer = 0;
+
+    void YesBtnCalled(int row);
+    void NoBtnCalled(int row);
+
+protected:
+    struct RowButtons {
+        platform::Button* yes;
+        platform::Button* no;
+        bool rightAnswer;
+    };
+    virtual std::size_t RowCount() const = 0;
+    virtual RowButtons Row(std::size_t row) const = 0;
+    // Whether the mark that found `marksBefore` earlier marks completes the piece.
+    virtual bool CompletesPiece(int marksBefore) const = 0;
+    virtual bool IsGood() const = 0;
+    virtual platform::Routine RestartHandIn(LevelManager& level) const = 0;
+
+    void OnStart() override;
+    void ReflectMarking(platform::FieldVisitor& v);
+
+private:
+    void Mark(int row, bool saysCorrect);
+    platform::Routine waitForPaperDestroy(int row);
+    // A row takes one mark: a second press before its buttons are switched
+    // off (they go a frame later) is ignored.
+    std::vector<bool> marked_;
+};
+
+}  // namespace schoolday

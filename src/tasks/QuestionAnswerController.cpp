@@ -1,0 +1,103 @@
+#include "tasks/QuestionAnswerController.h"
+
+#include "day/GameAccess.h"
+#include "day/LevelManager.h"
+#include "platform/Runtime.h"
+#include "tasks/QuestionAnswerManager.h"
+#include "tasks/Student.h"
+
+namespace schoolday {
+
+using platform::GameObject;
+using State = QuestionAnswerManager::QuestionAnswerState;
+
+void QuestionAnswerController::OnStart() {
+    if (QuestionAnswerManager::questionAnswerManager)
+        QuestionAnswerManager::questionAnswerManager->questionAnswerController = this;
+    index = platform::Runtime::Current().Rand().Range(0, static_cast<int>(Arrows.size()));
+}
+
+void QuestionAnswerController::OnEnable() {
+    QuestionAnswerManager::OnQuestionAnswerStateDelegate.AddListener(
+        *this, [](QuestionAnswerController& c) { c.ChangeQuestionAnswerState(); });
+}
+
+void QuestionAnswerController::OnDisable() { QuestionAnswerManager::OnQuestionAnswerStateDelegate.RemoveListeners(*this); }
+
+GameObject* QuestionAnswerController::StudentOf(std::size_t arrow) const {
+    return arrow < Arrows.size() && Arrows[arrow] ? Arrows[arrow]->Parent() : nullptr;
+}
+
+void QuestionAnswerController::ChangeQuestionAnswerState() {
+    QuestionAnswerManager* manager = QuestionAnswerManager::questionAnswerManager.Get();
+    if (!manager) return;
+    if (manager->CurrentState == State::HideArrowandTags) {
+        HideArrowsandTags();
+        HideAnswerSprites();
+    } else {
+        ShowArrowsandTags();
+    }
+}
+
+void QuestionAnswerController::ShowArrowsandTags() {
+    const int count = static_cast<int>(Arrows.size());
+    if (count == 0) return;
+    auto& random = platform::Runtime::Current().Rand();
+    for (int pass = 0; pass < count; ++pass) {
+        index = random.Range(0, count);
+        SetActive(Arrows[static_cast<std::size_t>(index)], true);
+        if (GameObject* student = StudentOf(static_cast<std::size_t>(index))) {
+            student->SetTag("QuestionAnswer");
+            SetRootMotion(student, false);
+            PlayAnimation(student, "Asking Question");
+        }
+    }
+    GameObject* chosen = StudentOf(static_cast<std::size_t>(index));
+    auto* record = chosen ? chosen->GetComponent<Student>() : nullptr;
+    if (!record) return;
+    record->RightAnswer = true;
+    QuestionAnswerManager* manager = QuestionAnswerManager::questionAnswerManager.Get();
+    LevelManager* level = CurrentLevel();
+    if (manager && record->Answer)
+        if (auto* picture = record->Answer->GetComponent<platform::SpriteRenderer>())
+            picture->sprite = level && level->QuestionNo == 0 ? manager->CorrectAnswerSprite_Q1
+                                                              : manager->CorrectAnswerSprite_Q2;
+}
+
+void QuestionAnswerController::HideArrowsandTags() {
+    SetRootMotion(StudentOf(static_cast<std::size_t>(index)), true);
+    for (std::size_t i = 0; i < Arrows.size(); ++i) {
+        GameObject* student = StudentOf(i);
+        PlayAnimation(student, "Idle Sit");
+        SetActive(Arrows[i], false);
+        if (student) student->SetTag("WaitForQuestion");
+    }
+}
+
+void QuestionAnswerController::HideAnswerSprites() {
+    QuestionAnswerManager* manager = QuestionAnswerManager::questionAnswerManager.Get();
+    if (!manager) return;
+    for (auto& picture : manager->AnswerSprites)
+        if (picture) picture->GetGameObject().SetActive(false);
+}
+
+void QuestionAnswerController::WaitForAnswer() {
+    for (std::size_t i = 0; i < Arrows.size(); ++i)
+        if (GameObject* student = StudentOf(i))
+            if (auto* record = student->GetComponent<Student>()) record->RightAnswer = false;
+}
+
+std::vector<GameObject*> QuestionAnswerController::RaisedHands() const {
+    std::vector<GameObject*> raised;
+    for (std::size_t i = 0; i < Arrows.size(); ++i)
+        if (Arrows[i] && Arrows[i]->ActiveSelf())
+            if (GameObject* student = StudentOf(i)) raised.push_back(student);
+    return raised;
+}
+
+void QuestionAnswerController::Reflect(platform::FieldVisitor& v) {
+    Field(v, "Arrows", Arrows);
+    Field(v, "index", index);
+}
+
+}  // namespace schoolday

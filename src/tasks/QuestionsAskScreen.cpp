@@ -1,0 +1,135 @@
+#include "tasks/QuestionsAskScreen.h"
+
+#include "day/GameAccess.h"
+#include "day/LevelManager.h"
+#include "platform/Runtime.h"
+#include "presentation/SoundManager.h"
+#include "tasks/QuestionAnswerController.h"
+#include "tasks/QuestionAnswerManager.h"
+#include "tasks/Student.h"
+
+namespace schoolday {
+
+using platform::GameObject;
+
+namespace {
+QuestionAnswerController* Controller() {
+    auto* manager = QuestionAnswerManager::questionAnswerManager.Get();
+    return manager ? manager->questionAnswerController.Get() : nullptr;
+}
+bool TapDetectionOn() {
+    auto* manager = QuestionAnswerManager::questionAnswerManager.Get();
+    return manager && manager->raycast;
+}
+}  // namespace
+
+void QuestionsAskScreen::OnStart() {
+    if (auto* manager = QuestionAnswerManager::questionAnswerManager.Get()) manager->raycast = true;
+    if (YesBtn) YesBtn->onClick.AddListener(*this, [](QuestionsAskScreen& s) { s.YesBtnCalled(); });
+    if (NoBtn) NoBtn->onClick.AddListener(*this, [](QuestionsAskScreen& s) { s.NoBtnCalled(); });
+    StartRoutine(WaitForAnswer());
+}
+
+GameObject* QuestionsAskScreen::TappedStudent() {
+    auto& runtime = platform::Runtime::Current();
+    platform::Camera* camera = platform::Camera::Main(GetWorld());
+    if (!camera) return nullptr;
+    ray = camera->ScreenPointToRay(runtime.Input().PointerPosition(), runtime.Ui().ScreenSize());
+    if (!platform::Physics::Raycast(GetWorld(), ray, hit)) return nullptr;
+    GameObject* target = hit.gameObject();
+    const bool chosen = target && ChooseStudent && target->CompareTag("QuestionAnswer") &&
+                        runtime.Input().PointerDownThisFrame();
+    return chosen ? target : nullptr;
+}
+
+// Tap detection, one ray a frame while the round allows it.
+platform::Routine QuestionsAskScreen::WaitForAnswer() {
+    while (TapDetectionOn()) {
+        co_await platform::NextFrame();
+        GameObject* student = TappedStudent();
+        if (!student) continue;
+
+        ChooseStudent = false;
+        CurrentStudent = student;
+        if (QuestionAnswerController* controller = Controller()) controller->HideArrowsandTags();
+        SetRootMotion(student, true);
+        PlayAnimation(student, "Stand Up");
+        Student* record = student->GetComponentInChildren<Student>(true);
+        if (record) SetActive(record->Arrow, false);
+        co_await platform::Seconds(1.5);
+
+        if (record && record->IsAlive()) {
+            SetActive(record->Answer, true);
+            studentAnswer = record->RightAnswer;
+        }
+        SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, true);
+        SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, true);
+    }
+}
+
+void QuestionsAskScreen::YesBtnCalled() { Judge(studentAnswer, false); }
+
+void QuestionsAskScreen::NoBtnCalled() { Judge(!studentAnswer, !studentAnswer); }
+
+void QuestionsAskScreen::Judge(bool right, bool keepAsking) {
+    PlayButtonClick();
+    SetActive(right ? RightAnswer_Text : WrongAnswer_Text, true);
+    SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, false);
+    SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, false);
+    if (LevelManager* level = CurrentLevel()) level->Salary += right ? 1 : -1;
+    StartRoutine(keepAsking ? WaitForResult() : WaitForQuestionDestroy());
+}
+
+// A wrong answer was rightly rejected: the class is asked again.
+platform::Routine QuestionsAskScreen::WaitForResult() {
+    if (QuestionAnswerController* controller = Controller()) {
+        controller->HideAnswerSprites();
+        controller->WaitForAnswer();
+    }
+    PlayAnimation(CurrentStudent.Get(), "SayNo");
+    if (SoundManager::soundManager) SoundManager::soundManager->PlayWrongAnswerMusic();
+    co_await platform::Seconds(1.1);
+
+    SetActive(RightAnswer_Text, false);
+    PlayAnimation(CurrentStudent.Get(), "Sit_Chair");
+    co_await platform::Seconds(1.0);
+
+    PlayAnimation(CurrentStudent.Get(), "Idle Sit");
+    if (QuestionAnswerController* controller = Controller()) controller->ShowArrowsandTags();
+    co_await platform::Seconds(0.5);
+    ChooseStudent = true;
+}
+
+platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
+    co_await platform::Seconds(1.0);
+    SetActive(QuestionCanvas, false);
+    if (QuestionAnswerController* controller = Controller()) {
+        controller->HideAnswerSprites();
+        controller->WaitForAnswer();
+    }
+    if (LevelManager* level = CurrentLevel()) level->QuestionNo += 1;
+    PlayAnimation(CurrentStudent.Get(), "SayYes");
+    if (SoundManager::soundManager) SoundManager::soundManager->PlayRightAnswerMusic();
+    co_await platform::Seconds(1.1);
+
+    PlayAnimation(CurrentStudent.Get(), "Sit_Chair");
+    co_await platform::Seconds(1.0);
+
+    PlayAnimation(CurrentStudent.Get(), "Idle Sit");
+    if (LevelManager* level = CurrentLevel()) StartRoutine(level->SetQuestions());
+    GetWorld().Destroy(GetGameObject(), 3.9);
+}
+
+void QuestionsAskScreen::Reflect(platform::FieldVisitor& v) {
+    Field(v, "QuestionCanvas", QuestionCanvas);
+    Field(v, "studentAnswer", studentAnswer);
+    Field(v, "AskTheClassQuestions", AskTheClassQuestions);
+    Field(v, "YesBtn", YesBtn);
+    Field(v, "NoBtn", NoBtn);
+    Field(v, "CurrentStudent", CurrentStudent);
+    Field(v, "ChooseStudent", ChooseStudent);
+    Field(v, "RightAnswer_Text", RightAnswer_Text);
+    Field(v, "WrongAnswer_Text", WrongAnswer_Text);
+}
+
+}  // namespace schoolday

@@ -1,0 +1,193 @@
+// Whole days, played through the automation commands as a player would:
+// aiming at cheaters, marking papers, asking the class, judging the hallway.
+#include <algorithm>
+
+#include "tests/game/GameTestSupport.h"
+
+namespace schoolday::testing {
+
+using nlohmann::json;
+
+class Days : public GameTest {
+protected:
+    json Task() { return Do("state")["task"]; }
+    json Level() { return Do("state")["level"]; }
+
+    // Plays frames until `ready` holds for the task report, at most `seconds`.
+    json WaitForTask(const std::function<bool(const json&)>& ready, double seconds, const char* what) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            json task = Task();
+            if (!task.is_null() && ready(task)) return task;
+            Do("frames 1");
+        }
+        ADD_FAILURE() << "timed out waiting for " << what;
+        return Task();
+    }
+
+    void WaitForState(const std::string& state, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (Do("state")["gameState"] == state) return;
+            Do("frames 1");
+        }
+        ADD_FAILURE() << "timed out waiting for " << state;
+    }
+
+    // Catches three cheaters: waits for each bout on a student still in
+    // class, aims, holds until caught.
+    void CatchThreeCheaters() {
+        std::vector<std::string> gone;
+        for (int catches = 1; catches <= 3; ++catches) {
+            json task = WaitForTask(
+                [&gone](const json& t) {
+                    return t["cheater"].is_object() &&
+                           std::find(gone.begin(), gone.end(), t["cheater"]["path"]) == gone.end();
+                },
+                40, "a cheater");
+            const std::string cheater = task["cheater"]["path"];
+            if (!Try("aim " + cheater + " 240")["ok"]) {
+                --catches;
+                continue;
+            }
+            WaitForTask([catches](const json& t) { return t["caught"] >= catches; }, 4, "the catch");
+            gone.push_back(cheater);
+        }
+    }
+
+    // Marks every row of the open paper; `wrongRow` (if any) gets the wrong mark.
+    void MarkPaper(int wrongRow = -1) {
+        json task = WaitForTask([](const json& t) { return t["screen"].is_string() && t.contains("rows"); }, 4,
+                                "a paper");
+        for (std::size_t k = 0; k < task["rows"].size(); ++k) {
+            const bool right = task["rows"][k]["rightAnswer"];
+            const bool markYes = (static_cast<int>(k) == wrongRow) ? !right : right;
+            Do("click " + task["rows"][k][markYes ? "yes" : "no"]["path"].get<std::string>());
+        }
+        const int screen = task["screenSerial"];
+        // The verdict, the return of the work and the next student take a few seconds.
+        WaitForTask([screen](const json& t) { return t.value("screenSerial", 0) != screen; }, 8, "the next paper");
+    }
+
+    void Collect(const std::string& screen) {
+        Do("click " + screen + "/CollectBtn");
+        Do("wait 0.2");
+    }
+};
+
+TEST_F(Days, FindTheCheaterThenPapersThenTheHallway) {
+    ReachMainMenu();
+    StartDay();
+    EXPECT_TRUE(IsActive("GamePlayScreen/GamePlayStartBtn_Text[1]"));
+    EXPECT_TRUE(IsActive("Level_1/Characters_Sit_FindCheater"));
+    Do("click GamePlayScreen/TapToStartBtn");
+
+    CatchThreeCheaters();
+    WaitForState("TaskComplete", 8);
+    json level = Level();
+    EXPECT_EQ(level["Salary"], 3);
+    EXPECT_EQ(level["LevelsTask"], 1);
+    EXPECT_TRUE(IsActive("TaskCompleteScreen/Dots/Task_FilledDots"));
+    Collect("TaskCompleteScreen");
+
+    EXPECT_EQ(Level()["CurrentState"], "CheckPapers");
+    EXPECT_TRUE(IsActive("Level_1/Characters_StandinLine"));
+    MarkPaper();
+    MarkPaper(1);
+    MarkPaper();
+    WaitForState("TaskComplete", 8);
+    level = Level();
+    EXPECT_EQ(level["Salary"], 1);
+    EXPECT_EQ(level["studentNo"], 0);
+    EXPECT_EQ(level["LevelsTask"], 2);
+    EXPECT_TRUE(Rt().Logger().Contains("Marked Wrong"));
+    Collect("TaskCompleteScreen");
+
+    EXPECT_EQ(Level()["CurrentState"], "HallMonitor");
+    EXPECT_TRUE(IsActive("TeacherForHall"));
+    EXPECT_FALSE(IsActive("TeacherForClass"));
+    for (int student = 0; student < 3; ++student) {
+        json task = WaitForTask([](const json& t) { return t.contains("rightDecision"); }, 6, "a hallway decision");
+        const bool letGoIsRight = task["rightDecision"];
+        const bool decideRight = student != 1;
+        Do("click " + task["buttons"][letGoIsRight == decideRight ? "letGo" : "punish"].get<std::string>());
+        const int screen = task["screenSerial"];
+        WaitForTask([screen](const json& t) { return t.value("screenSerial", 0) != screen; }, 13,
+                    "the decision to play out");
+    }
+    WaitForState("DayComplete", 12);
+    const json state = Do("state");
+    EXPECT_EQ(state["level"]["Salary"], 1);
+    EXPECT_EQ(state["level"]["HallStudentNo"], 3);
+    EXPECT_TRUE(Rt().Logger().Contains("Right Decision"));
+    EXPECT_TRUE(Rt().Logger().Contains("Bad Decision"));
+
+    Collect("DayComplete_Screen");
+    EXPECT_EQ(Do("state")["gameState"], "ClassSelection");
+    EXPECT_EQ(Store().GetInt("CurrentLevel", 0), 1);
+    EXPECT_EQ(Store().GetInt("UnlockedLevel", 1), 2);
+    EXPECT_TRUE(Rt().Logger().Contains("Day Complete Screen1"));
+    Do("frames 1");
+    EXPECT_EQ(Rt().Scene().Find("Level_1"), nullptr);
+}
+
+TEST_F(Days, DrawingsThenQuestionsThenTextPapers) {
+    Store().SetInt("CurrentLevel", 1);
+    ReachMainMenu();
+    StartDay();
+    EXPECT_TRUE(Rt().Logger().Contains("Spawn Level1"));
+    Do("click GamePlayScreen/TapToStartBtn");
+
+    MarkPaper();
+    MarkPaper(0);
+    MarkPaper(0);
+    WaitForState("TaskComplete", 8);
+    EXPECT_EQ(Level()["Salary"], -1);
+    Collect("TaskCompleteScreen");
+
+    EXPECT_EQ(Level()["CurrentState"], "AskQuestions");
+    EXPECT_EQ(Level()["Salary"], 0);
+    for (int question = 0; question < 2; ++question) {
+        json task = WaitForTask([](const json& t) { return t.value("chooseStudent", false) && !t["handsUp"].empty(); },
+                                5, "hands up");
+        // Find the student who holds the right answer among the raised hands.
+        std::string right;
+        for (const auto& student : task["handsUp"])
+            if (Do("get " + student.get<std::string>())["components"]["Student"]["RightAnswer"]) right = student;
+        ASSERT_FALSE(right.empty()) << "the right answer is always among the raised hands";
+        Do("tap " + right);
+        task = WaitForTask([](const json& t) { return t["buttons"]["yes"]["active"] == true; }, 3, "an answer");
+        Do("click " + task["buttons"]["yes"]["path"].get<std::string>());
+        if (question == 1) break;
+        const int screen = task["screenSerial"];
+        WaitForTask([screen](const json& t) { return t.value("screenSerial", 0) != screen; }, 6, "the next question");
+    }
+    WaitForState("TaskComplete", 6);
+    EXPECT_EQ(Level()["Salary"], 2);
+    EXPECT_EQ(Level()["QuestionNo"], 2);
+    Collect("TaskCompleteScreen");
+
+    EXPECT_EQ(Level()["CurrentState"], "CheckPapersWithoutSprites");
+    MarkPaper();
+    MarkPaper();
+    MarkPaper(2);
+    WaitForState("DayComplete", 8);
+    EXPECT_EQ(Level()["Salary"], 1);
+    Collect("DayComplete_Screen");
+    EXPECT_EQ(Store().GetInt("CurrentLevel", 0), 2);
+}
+
+TEST_F(Days, HomeInTheMiddleOfATaskReplaysTheSameDay) {
+    ReachMainMenu();
+    StartDay();
+    Do("click GamePlayScreen/TapToStartBtn");
+    Do("wait 5");
+    Do("click GamePlayScreen/PauseBtn");
+    Do("click GamePlayScreen/PauseMenu/HomeBtn");
+    Do("waitfor MainMenu 3.5");
+    StartDay();
+    EXPECT_EQ(Level()["path"], "Level_1");
+    EXPECT_EQ(Level()["CurrentState"], "FindCheater");
+    EXPECT_EQ(Level()["LevelsTask"], 0);
+    EXPECT_EQ(Store().GetInt("CurrentLevel", 0), 0);
+}
+
+}  // namespace schoolday::testing

@@ -1,0 +1,373 @@
+#include "platform/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "platform/Runtime.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace platform {
+namespace {
+
+RuntimeOptions Quiet() {
+    RuntimeOptions options;
+    options.echoLogToStderr = false;
+    return options;
+}
+
+class PhysicsTest : public ::testing::Test {
+public:
+    BoxCollider& BoxAt(std::string name, glm::vec3 position, glm::vec3 size = glm::vec3(1.0f),
+                       GameObject* parent = nullptr) {
+        GameObject& object = world.CreateObject(std::move(name), parent);
+        object.GetTransform().SetLocalPosition(position);
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.size = size;
+        return box;
+    }
+    SphereCollider& SphereAt(std::string name, glm::vec3 position, float radius) {
+        GameObject& object = world.CreateObject(std::move(name));
+        object.GetTransform().SetPosition(position);
+        SphereCollider& sphere = object.AddComponent<SphereCollider>();
+        sphere.radius = radius;
+        return sphere;
+    }
+    // The name of what a ray hits, or "" for nothing.
+    std::string HitName(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity()) {
+        RaycastHit hit;
+        if (!Physics::Raycast(world, ray, hit, maxDistance)) return "";
+        return hit.gameObject() ? hit.gameObject()->Name() : "?";
+    }
+
+    Runtime runtime{Quiet()};
+    World& world = runtime.Scene();
+};
+
+const Ray kAlongZ{{0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 1.0f}};
+
+using Raycast = PhysicsTest;
+
+TEST_F(Raycast, ReturnsTheNearestHitAtAnyDistance) {
+    BoxAt("Far", {0.0f, 0.0f, 1000.0f});
+    SphereAt("Middle", {0.0f, 0.0f, 40.0f}, 2.0f);
+    BoxAt("Near", {0.0f, 0.0f, 5.0f});
+    BoxAt("Aside", {3.0f, 0.0f, -5.0f});
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(world, kAlongZ, hit));
+    EXPECT_EQ(hit.gameObject()->Name(), "Near");
+    EXPECT_FLOAT_EQ(hit.distance, 14.5f);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(hit.point, glm::vec3(0.0f, 0.0f, 4.5f), 1e-4f)));
+
+    world.Find("Near")->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast(world, kAlongZ, hit));
+    EXPECT_EQ(hit.gameObject()->Name(), "Middle");
+    EXPECT_NEAR(hit.distance, 48.0f, 1e-3f);
+
+    world.Find("Middle")->SetActive(false);
+    ASSERT_TRUE(Physics::Raycast(world, kAlongZ, hit));
+    EXPECT_EQ(hit.gameObject()->Name(), "Far");
+    EXPECT_NEAR(hit.distance, 1009.5f, 1e-2f);
+    EXPECT_EQ(HitName(kAlongZ, 1000.0f), "");
+}
+
+TEST_F(Raycast, ReportsFalseWhenNothingIsInTheWay) {
+    BoxAt("Behind", {0.0f, 0.0f, -20.0f});
+    SphereAt("Beside", {2.0f, 0.0f, 0.0f}, 1.0f);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(world, kAlongZ, hit));
+    EXPECT_FALSE(hit.collider);
+    EXPECT_FALSE(Physics::Raycast(world, Ray{{0.0f, 0.0f, 0.0f}, glm::vec3(0.0f)}, hit));
+}
+
+TEST_F(Raycast, FollowsTheWorldPlacementOfTurnedScaledAndParentedShapes) {
+    GameObject& turnedParent = world.CreateObject("Parent");
+    turnedParent.GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
+    turnedParent.GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    turnedParent.GetTransform().SetLocalScale(glm::vec3(2.0f));
+
+    const struct {
+        const char* name;
+        std::function<void()> build;
+        Ray ray;
+        float distance;  // < 0: a miss
+    } cases[] = {
+        {"a box turned 45 degrees is hit on its edge",
+         [&] { BoxAt("Shape", {0, 0, 0}).GetGameObject().GetTransform().SetEulerAngles({0, 45, 0}); }, kAlongZ,
+         10.0f - std::sqrt(0.5f)},
+        {"a box stretched along z", [&] { BoxAt("Shape", {0, 0, 0}).GetGameObject().GetTransform().SetLocalScale({1, 1, 4}); },
+         kAlongZ, 8.0f},
+        {"a box centre offset scales with the object",
+         [&] {
+             BoxCollider& box = BoxAt("Shape", {0, 0, 0});
+             box.center = {0, 0, 1};
+             box.GetGameObject().GetTransform().SetLocalScale(glm::vec3(2.0f));
+         },
+         kAlongZ, 11.0f},
+        {"a child box placed by its turned, doubled parent", [&] { BoxAt("Shape", {0, 0, 3}, glm::vec3(1.0f), &turnedParent); },
+         Ray{{0, 0, 0}, {1, 0, 0}}, 15.0f},
+        {"a thin turned box misses a ray through its world-aligned bounds",
+         [&] { BoxAt("Shape", {0, 0, 0}, {0.2f, 1, 4}).GetGameObject().GetTransform().SetEulerAngles({0, 45, 0}); },
+         Ray{{1, -10, -1}, {0, 1, 0}}, -1.0f},
+        {"a sphere takes the largest scale axis",
+         [&] { SphereAt("Shape", {0, 0, 0}, 0.5f).GetGameObject().GetTransform().SetLocalScale({1, 3, 1}); }, kAlongZ,
+         8.5f},
+        {"a slanted ray into a box top", [&] { BoxAt("Shape", {0, 0, 0}, {4, 2, 4}); },
+         Ray{{0, 5, -4}, glm::normalize(glm::vec3(0, -1, 1))}, std::sqrt(2.0f) * 4.0f},
+    };
+    for (const auto& c : cases) {
+        c.build();
+        RaycastHit hit;
+        const bool hitSomething = Physics::Raycast(world, c.ray, hit);
+        if (c.distance < 0.0f) {
+            EXPECT_FALSE(hitSomething) << c.name;
+        } else {
+            ASSERT_TRUE(hitSomething) << c.name;
+            EXPECT_EQ(hit.gameObject()->Name(), "Shape") << c.name;
+            EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name;
+        }
+        for (const char* path : {"Shape", "Parent/Shape"})
+            if (GameObject* shape = world.Find(path)) world.DestroyImmediate(*shape);
+    }
+}
+
+TEST_F(Raycast, PassesOutOfAColliderItStartsInside) {
+    SphereAt("Around", {0.0f, 0.0f, -10.0f}, 3.0f);
+    BoxAt("Room", {0.0f, 0.0f, -10.0f}, glm::vec3(2.0f));
+    BoxAt("Wall", {0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(HitName(kAlongZ), "Wall");
+}
+
+TEST_F(Raycast, SkipsCollidersThatDoNotCountButHitsTriggers) {
+    const struct {
+        const char* name;
+        std::function<void(Collider&)> change;
+        const char* expected;
+    } cases[] = {
+        {"left as it is", [](Collider&) {}, "Near"},
+        {"a trigger", [](Collider& c) { c.isTrigger = true; }, "Near"},
+        {"kept out of ray casts", [](Collider& c) { c.takesPartInRayCasts = false; }, "Far"},
+        {"a trigger kept out of ray casts",
+         [](Collider& c) {
+             c.isTrigger = true;
+             c.takesPartInRayCasts = false;
+         },
+         "Far"},
+        {"disabled", [](Collider& c) { c.SetEnabled(false); }, "Far"},
+        {"on an inactive object", [](Collider& c) { c.GetGameObject().SetActive(false); }, "Far"},
+        {"under an inactive parent", [](Collider& c) { c.GetGameObject().Parent()->SetActive(false); }, "Far"},
+        {"destroyed", [&](Collider& c) { world.DestroyImmediate(c.GetGameObject()); }, "Far"},
+    };
+    BoxAt("Far", {0.0f, 0.0f, 30.0f});
+    for (const auto& c : cases) {
+        GameObject& holder = world.CreateObject("Holder");
+        BoxCollider& near = BoxAt("Near", {0.0f, 0.0f, 0.0f}, glm::vec3(1.0f), &holder);
+        c.change(near);
+        EXPECT_EQ(HitName(kAlongZ), c.expected) << c.name;
+        world.DestroyImmediate(holder);
+    }
+}
+
+TEST_F(Raycast, ACopiedTemplateIsHitWhereItIsPlacedAndTheTemplateNever) {
+    GameObject& original = world.CreateTemplate("Desk");
+    BoxCollider& box = original.AddComponent<BoxCollider>();
+    box.size = {4.0f, 1.0f, 1.0f};
+    box.center = {0.0f, 0.0f, 1.0f};
+    box.isTrigger = true;
+    EXPECT_EQ(HitName(kAlongZ), "");
+
+    GameObject& copy = world.Instantiate(original);
+    copy.GetTransform().SetPosition({1.5f, 0.0f, 4.0f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(world, kAlongZ, hit));
+    EXPECT_EQ(hit.gameObject(), &copy);
+    EXPECT_FLOAT_EQ(hit.distance, 14.5f);
+    EXPECT_TRUE(hit.collider->isTrigger);
+}
+
+using Journal = std::vector<std::string>;
+
+// Writes "Object:Hook:Other" for every trigger hook it hears.
+class ContactRecorder : public ComponentOf<ContactRecorder> {
+public:
+    static constexpr std::string_view kTypeName = "ContactRecorder";
+    explicit ContactRecorder(Journal& journal) : journal_(&journal) {}
+
+    std::function<void(Collider&)> onEnter;
+
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        Note("Enter", other);
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerStay(Collider& other) override { Note("Stay", other); }
+    void OnTriggerExit(Collider& other) override { Note("Exit", other); }
+
+private:
+    void Note(const char* hook, Collider& other) {
+        journal_->push_back(GetGameObject().Name() + ":" + hook + ":" + other.GetGameObject().Name());
+    }
+    Journal* journal_;
+};
+
+class Trigger : public PhysicsTest {
+public:
+    // A trigger ball at the origin and a solid box two metres off, both heard.
+    Trigger() {
+        zone.isTrigger = true;
+        zone.GetGameObject().AddComponent<ContactRecorder>(journal);
+        body.GetGameObject().AddComponent<ContactRecorder>(journal);
+    }
+    // The scene goes while the journal its exits are written to still exists.
+    ~Trigger() override {
+        for (GameObject* root : world.Roots()) world.DestroyImmediate(*root);
+    }
+    void MoveBodyTo(glm::vec3 position) { body.GetGameObject().GetTransform().SetPosition(position); }
+    // The journal of one frame.
+    Journal Frame() {
+        journal.clear();
+        runtime.Tick(1.0 / 60.0);
+        return Take();
+    }
+    Journal Take() { return std::exchange(journal, {}); }
+
+    Journal journal;
+    SphereCollider& zone = SphereAt("Zone", {0.0f, 0.0f, 0.0f}, 1.0f);
+    BoxCollider& body = BoxAt("Body", {3.0f, 0.0f, 0.0f});
+};
+
+TEST_F(Trigger, EntersOnTheFirstFrameOfOverlapStaysWhileItLastsAndExitsWhenItEnds) {
+    EXPECT_EQ(Frame(), Journal{});
+    MoveBodyTo({1.2f, 0.0f, 0.0f});
+    EXPECT_EQ(Frame(), (Journal{"Zone:Enter:Body", "Body:Enter:Zone"}));
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Body", "Body:Stay:Zone"}));
+    MoveBodyTo({0.0f, 0.5f, 0.0f});
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Body", "Body:Stay:Zone"}));
+    MoveBodyTo({0.0f, 0.0f, 1.6f});
+    EXPECT_EQ(Frame(), (Journal{"Zone:Exit:Body", "Body:Exit:Zone"}));
+    EXPECT_EQ(Frame(), Journal{});
+    MoveBodyTo({-1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(Frame(), (Journal{"Zone:Enter:Body", "Body:Enter:Zone"}));
+}
+
+TEST_F(Trigger, SwitchingEitherSideOffExitsAtOnceToWhatIsStillSwitchedOn) {
+    const struct {
+        const char* name;
+        std::function<void(Trigger&)> switchOff;
+        std::function<void(Trigger&)> switchOn;
+        Journal exits;
+    } cases[] = {
+        {"the body's object deactivated", [](Trigger& t) { t.body.GetGameObject().SetActive(false); },
+         [](Trigger& t) { t.body.GetGameObject().SetActive(true); }, {"Zone:Exit:Body"}},
+        {"the zone's object deactivated", [](Trigger& t) { t.zone.GetGameObject().SetActive(false); },
+         [](Trigger& t) { t.zone.GetGameObject().SetActive(true); }, {"Body:Exit:Zone"}},
+        {"the body's collider disabled", [](Trigger& t) { t.body.SetEnabled(false); },
+         [](Trigger& t) { t.body.SetEnabled(true); }, {"Zone:Exit:Body", "Body:Exit:Zone"}},
+        {"the zone no longer a trigger", [](Trigger& t) { t.zone.isTrigger = false; },
+         [](Trigger& t) { t.zone.isTrigger = true; }, {}},
+    };
+    for (const auto& c : cases) {
+        MoveBodyTo({0.5f, 0.0f, 0.0f});
+        Frame();
+        c.switchOff(*this);
+        Journal exits = Take();
+        // A flag change is noticed at the next step rather than at once.
+        if (c.exits.empty()) exits = Frame();
+        EXPECT_EQ(exits, c.exits.empty() ? (Journal{"Zone:Exit:Body", "Body:Exit:Zone"}) : c.exits) << c.name;
+        EXPECT_EQ(Frame(), Journal{}) << c.name;
+        c.switchOn(*this);
+        EXPECT_EQ(Frame(), (Journal{"Zone:Enter:Body", "Body:Enter:Zone"})) << c.name;
+        MoveBodyTo({3.0f, 0.0f, 0.0f});
+        Frame();
+    }
+}
+
+TEST_F(Trigger, ADestroyedBodyStillNamesItselfInTheSurvivorsExit) {
+    MoveBodyTo({0.5f, 0.0f, 0.0f});
+    Frame();
+    world.Destroy(body.GetGameObject());
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Body", "Body:Stay:Zone", "Zone:Exit:Body"}));
+    EXPECT_EQ(Frame(), Journal{});
+}
+
+TEST_F(Trigger, AnEnterHookThatSwitchesTheOtherSideOffEndsTheContactBeforeItIsHeardThere) {
+    zone.GetGameObject().GetComponent<ContactRecorder>()->onEnter = [](Collider& other) {
+        other.GetGameObject().SetActive(false);
+    };
+    MoveBodyTo({0.5f, 0.0f, 0.0f});
+    EXPECT_EQ(Frame(), (Journal{"Zone:Enter:Body", "Zone:Exit:Body"}));
+    EXPECT_EQ(Frame(), Journal{});
+}
+
+TEST_F(Trigger, PairsUpOnlyOverlappingShapesWithATriggerAmongThem) {
+    const struct {
+        const char* name;
+        std::function<Collider&(Trigger&)> place;
+        bool heard;
+    } cases[] = {
+        {"a ball overlapping the zone",
+         [](Trigger& t) -> Collider& { return t.SphereAt("Other", {1.9f, 0.0f, 0.0f}, 1.0f); }, true},
+        {"a ball just clear of the zone",
+         [](Trigger& t) -> Collider& { return t.SphereAt("Other", {2.1f, 0.0f, 0.0f}, 1.0f); }, false},
+        {"a box whose face stays clear of the zone",
+         [](Trigger& t) -> Collider& { return t.BoxAt("Other", {1.6f, 0.0f, 0.0f}); }, false},
+        {"the same box turned so a corner reaches into the zone",
+         [](Trigger& t) -> Collider& {
+             BoxCollider& box = t.BoxAt("Other", {1.6f, 0.0f, 0.0f});
+             box.GetGameObject().GetTransform().SetEulerAngles({0.0f, 0.0f, 45.0f});
+             return box;
+         },
+         true},
+        {"another trigger overlapping",
+         [](Trigger& t) -> Collider& {
+             SphereCollider& ball = t.SphereAt("Other", {0.0f, 1.0f, 0.0f}, 0.5f);
+             ball.isTrigger = true;
+             return ball;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        Collider& other = c.place(*this);
+        other.GetGameObject().AddComponent<ContactRecorder>(journal);
+        const Journal heard = Frame();
+        if (c.heard)
+            EXPECT_EQ(heard, (Journal{"Zone:Enter:Other", "Other:Enter:Zone"})) << c.name;
+        else
+            EXPECT_EQ(heard, Journal{}) << c.name;
+        world.DestroyImmediate(other.GetGameObject());
+        Take();
+    }
+}
+
+TEST_F(Trigger, BoxesPairUpByTheirTurnedShapesNotTheirWorldBounds) {
+    BoxCollider& gate = BoxAt("Gate", {10.0f, 0.0f, 0.0f}, {0.2f, 1.0f, 4.0f});
+    gate.isTrigger = true;
+    gate.GetGameObject().GetTransform().SetEulerAngles({0.0f, 45.0f, 0.0f});
+    gate.GetGameObject().AddComponent<ContactRecorder>(journal);
+    // Inside the gate's world bounds, beside its thin slab.
+    MoveBodyTo({11.0f, 0.0f, -1.0f});
+    body.GetGameObject().GetTransform().SetLocalScale(glm::vec3(0.5f));
+    EXPECT_EQ(Frame(), Journal{});
+    MoveBodyTo({11.0f, 0.0f, 1.0f});
+    EXPECT_EQ(Frame(), (Journal{"Gate:Enter:Body", "Body:Enter:Gate"}));
+}
+
+TEST_F(Trigger, SolidCollidersAndCollidersOfOneObjectNeverPairUp) {
+    zone.isTrigger = false;
+    MoveBodyTo({0.9f, 0.0f, 0.0f});
+    SphereCollider& own = zone.GetGameObject().AddComponent<SphereCollider>();
+    own.isTrigger = true;
+    own.radius = 0.2f;
+    EXPECT_EQ(Frame(), Journal{});
+}
+
+}  // namespace
+}  // namespace platform
