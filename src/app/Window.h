@@ -39,6 +39,8 @@ public:
     bool ShouldClose() const;
     // Escape was pressed since the last call.
     bool TakeEscape();
+    // As if the player pressed Escape, for automation.
+    void InjectEscape() { escape_ = true; }
 
     glm::ivec2 Size() const;
     glm::ivec2 FramebufferSize() const;

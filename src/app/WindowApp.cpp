@@ -19,7 +19,8 @@ WindowApp::~WindowApp() { window_.SetPointerFeed(nullptr); }
 void WindowApp::SyncScreenSize() { session_.Runtime().Ui().SetScreenSize(glm::vec2(window_.FramebufferSize())); }
 
 // Press in one frame, release in the next, as a player's click is.
-void WindowApp::PressPauseOnEscape() {
+void WindowApp::FeedInput() {
+    SyncScreenSize();
     platform::Runtime& runtime = session_.Runtime();
     platform::InputState& input = runtime.Input();
     if (pendingRelease_) {
@@ -38,8 +39,7 @@ void WindowApp::PressPauseOnEscape() {
 bool WindowApp::Frame(double now) {
     window_.PollEvents();
     if (window_.ShouldClose()) return false;
-    SyncScreenSize();
-    PressPauseOnEscape();
+    FeedInput();
     const double delta = lastFrame_ ? std::clamp(now - *lastFrame_, 0.0, kMaxFrameSeconds) : GameSession::kFixedStep;
     lastFrame_ = now;
     session_.Runtime().Tick(delta);

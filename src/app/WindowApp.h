@@ -37,6 +37,9 @@ public:
 
     // False once the player has closed the window.
     bool Frame(double nowSeconds);
+    // The input half of Frame: the UI's screen size, and Escape's click on
+    // the pause button (pressed in one frame, released in the next).
+    void FeedInput();
     // Draws the game as it is and shows it.
     void Present();
     // Draws the game as it is, shows it and returns the picture (RGBA, rows
@@ -50,7 +53,6 @@ public:
     void SyncScreenSize();
 
 private:
-    void PressPauseOnEscape();
 
     Window& window_;
     render::Renderer& renderer_;

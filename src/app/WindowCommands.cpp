@@ -54,11 +54,22 @@ json Buttons(WindowApp& app) {
     answer["buttons"] = std::move(buttons);
     return answer;
 }
+// Through the window's own input path, so the game sees what a player's key does.
+json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
+    if (args.size() != 1 || args[0] != "escape") return Driver::Fail("usage: key escape");
+    app.GetWindow().InjectEscape();
+    for (int frame = 0; frame < 2; ++frame) {
+        app.FeedInput();
+        driver.Step();
+    }
+    return Driver::Ok();
+}
 }  // namespace
 
 void RegisterWindowCommands(Driver& driver, WindowApp& app) {
     driver.AddCommand("resize", [&app](Driver&, const Driver::Args& args) { return Resize(app, args); });
     driver.AddCommand("buttons", [&app](Driver&, const Driver::Args&) { return Buttons(app); });
+    driver.AddCommand("key", [&app](Driver& d, const Driver::Args& args) { return Key(d, app, args); });
     RegisterScreenshotCommand(driver, app);
 }
 

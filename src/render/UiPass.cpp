@@ -16,6 +16,13 @@ constexpr float kCornerRadius = 14.0f;
 // Layouts not drawn for this many frames are dropped.
 constexpr std::uint64_t kLayoutIdleFrames = 120;
 
+// Covers the whole reference frame: a backdrop, drawn out to the window's
+// edges so the bars of a wider or taller window match it.
+bool IsBackdrop(const platform::Rect& rect) {
+    return rect.min.x <= 0.5f && rect.min.y <= 0.5f && rect.max.x >= platform::UiSystem::kReferenceSize.x - 0.5f &&
+           rect.max.y >= platform::UiSystem::kReferenceSize.y - 0.5f;
+}
+
 bool FillsTheFrame(const platform::Rect& rect) {
     const glm::vec2 size = rect.max - rect.min;
     return size.x >= platform::UiSystem::kReferenceSize.x - 1.0f || size.y >= platform::UiSystem::kReferenceSize.y - 1.0f;
@@ -35,6 +42,7 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
                   GLuint fontTexture) {
     disc_ = disc;
     fontTexture_ = fontTexture;
+    framebuffer_ = glm::vec2(framebuffer);
     ++frame_;
     const platform::UiSystem& ui = runtime.Ui();
     ui.WidgetsInDrawOrder(runtime.Scene(), widgets_);
@@ -73,6 +81,11 @@ void UiPass::DrawWidget(const platform::Widget& widget, const platform::UiSystem
 
 void UiPass::DrawRounded(const platform::Rect& rect, glm::vec4 color, float fill, const platform::UiSystem& ui) {
     if (color.a <= 0.0f) return;
+    if (IsBackdrop(rect)) {
+        for (const TexturedRect& piece : FilledRect({0, 0}, framebuffer_, {0.5f, 0.5f}, {0.5f, 0.5f}, fill))
+            batch_.Add(piece, color, disc_);
+        return;
+    }
     const float radius = FillsTheFrame(rect) ? 0.0f : kCornerRadius;
     for (const TexturedRect& piece : RoundedRect(rect.min, rect.max, radius, fill))
         batch_.Add(ToScreen(piece, ui), color, disc_);

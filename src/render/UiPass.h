@@ -2,7 +2,8 @@
 // UiSystem's draw order, in the 1280x720 reference frame scaled to fit the
 // window whole and centred (the same mapping clicks go through).
 //   Image     rounded rectangle in its colour, or its sprite tinted; a fill
-//             amount below one draws the left part only
+//             amount below one draws the left part only; a plain one that
+//             covers the whole frame (a backdrop) reaches the window's edges
 //   RawImage  its texture, tinted
 //   Text      wrapped to its rectangle and shrunk until it fits
 //   Dropdown  a box with the chosen option
@@ -46,6 +47,7 @@ private:
     QuadBatch& batch_;
     const FontAtlas& font_;
     GLuint disc_ = 0, fontTexture_ = 0;
+    glm::vec2 framebuffer_{0.0f};
     std::vector<platform::Widget*> widgets_;
     std::unordered_map<std::string, CachedLayout> layouts_;
     std::uint64_t frame_ = 0;

@@ -14,6 +14,7 @@ void Component::SetEnabled(bool enabled) {
     if (!owner_ || owner_->pendingBatch_) return;
     if (enabled && created_ && owner_->ActiveInHierarchy()) {
         enableCalled_ = true;
+        owner_->GetWorld().NoteEnabled(*this);
         OnEnable();
         if (!started_ && IsAlive()) owner_->GetWorld().QueueStart(*this);
     } else if (!enabled && enableCalled_) {

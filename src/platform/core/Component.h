@@ -82,6 +82,7 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool inUpdateList_ = false;
     // Bumped each time the object leaves the active hierarchy; a routine that
     // started under an older epoch is stale.
     unsigned epoch_ = 0;

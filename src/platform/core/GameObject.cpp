@@ -37,6 +37,7 @@ void GameObject::ActivateComponent(Component& c) {
     }
     if (c.IsAlive() && c.enabled_ && !c.enableCalled_ && ActiveInHierarchy()) {
         c.enableCalled_ = true;
+        world_->NoteEnabled(c);
         c.OnEnable();
         if (!c.started_ && c.IsAlive()) world_->QueueStart(c);
     }
@@ -87,6 +88,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    world_->MarkRootsChanged();
 
     if (keepWorldPlacement) {
         transform_.SetPosition(worldPosition);

@@ -39,17 +39,20 @@ void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 World::World(Clock& clock, Log& log) : clock_(clock), log_(log), routines_(clock) {
     pendingStarts_.reserve(256);
     startsThisFrame_.reserve(256);
+    updating_.reserve(1024);
     pendingDestroys_.reserve(64);
 }
 
 World::~World() {
-    for (GameObject* root : Roots()) DestroyImmediate(*root);
+    const std::vector<GameObject*> roots = Roots();
+    for (GameObject* root : roots) DestroyImmediate(*root);
     for (auto& object : objects_)
         if (!object->destroyed_ && !object->parent_) DestroyImmediate(*object);
     objects_.clear();
 }
 
 GameObject& World::Adopt(std::unique_ptr<GameObject> object) {
+    rootsChanged_ = true;
     objects_.push_back(std::move(object));
     return *objects_.back();
 }
@@ -170,17 +173,25 @@ void World::RunStarts() {
     }
 }
 
+void World::NoteEnabled(Component& component) {
+    if (component.inUpdateList_) return;
+    component.inUpdateList_ = true;
+    updating_.push_back(Ref<Component>(component));
+}
+
 void World::RunUpdates() {
-    const std::size_t count = objects_.size();
+    // Components enabled during this pass join the list but first update next frame.
+    const std::size_t count = updating_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        GameObject* object = objects_[i].get();
-        if (object->destroyed_ || !object->ActiveInHierarchy()) continue;
-        const std::size_t componentCount = object->components_.size();
-        for (std::size_t j = 0; j < componentCount && !object->destroyed_; ++j) {
-            Component* c = object->components_[j].get();
-            if (c->enableCalled_ && c->started_) c->OnUpdate();
-        }
+        Component* c = updating_[i].Get();
+        if (c && c->enableCalled_ && c->started_) c->OnUpdate();
     }
+    std::erase_if(updating_, [](const Ref<Component>& ref) {
+        Component* c = ref.Get();
+        if (c && c->enableCalled_) return false;
+        if (c) c->inUpdateList_ = false;
+        return true;
+    });
 }
 
 void World::Destroy(GameObject& object, double delaySeconds) {
@@ -208,6 +219,7 @@ void World::DestroyImmediate(GameObject& object) {
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     anyDestroyed_ = true;
+    rootsChanged_ = true;
 }
 
 void World::KeepAcrossReload(GameObject& object) { object.Root().keepAcrossReload_ = true; }
@@ -251,11 +263,14 @@ void World::ReloadScene() {
     BuildScene();
 }
 
-std::vector<GameObject*> World::Roots() const {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_)
-        if (!object->parent_ && !object->destroyed_ && !object->templateRoot_) roots.push_back(object.get());
-    return roots;
+const std::vector<GameObject*>& World::Roots() const {
+    if (rootsChanged_) {
+        rootsChanged_ = false;
+        roots_.clear();
+        for (const auto& object : objects_)
+            if (!object->parent_ && !object->destroyed_ && !object->templateRoot_) roots_.push_back(object.get());
+    }
+    return roots_;
 }
 
 GameObject* World::Find(std::string_view path) const { return FindByPath(Roots(), path); }

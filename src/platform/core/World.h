@@ -79,7 +79,10 @@ public:
     void RunRoutines() { routines_.Advance(); }
     void EndFrame();
 
-    std::vector<GameObject*> Roots() const;
+    // The scene's root objects in creation order (templates excluded); kept
+    // up to date as objects come, go and change parents.
+    const std::vector<GameObject*>& Roots() const;
+    void MarkRootsChanged() { rootsChanged_ = true; }
     // By path from a root: "MainMenu/PlayBtn". A segment "Name[2]" picks the
     // third sibling of that name. Templates are not searched.
     GameObject* Find(std::string_view path) const;
@@ -88,6 +91,8 @@ public:
     // For the lifecycle code of GameObject and Component.
     bool InBatch() const { return batchDepth_ > 0; }
     void QueueStart(Component& component);
+    // A component became enabled and active: it joins the per-frame updates.
+    void NoteEnabled(Component& component);
     void NoteCreatedInBatch(GameObject& object) { batchCreated_.push_back(Ref<GameObject>(object)); }
 
 private:
@@ -109,12 +114,17 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> startsThisFrame_;
+    // Components that were enabled and active at some point, in the order
+    // they became so; those no longer enabled leave it after each pass.
+    std::vector<Ref<Component>> updating_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<GameObject>> batchCreated_;
     std::function<void(World&)> builder_;
     int batchDepth_ = 0;
     bool reloadRequested_ = false;
     bool anyDestroyed_ = false;
+    mutable std::vector<GameObject*> roots_;
+    mutable bool rootsChanged_ = true;
     std::uint64_t sceneLoads_ = 0;
 };
 

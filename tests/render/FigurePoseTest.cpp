@@ -1,0 +1,78 @@
+// Figures are drawn sitting, asking, walking as their animation state says,
+// without the game's own transforms moving.
+#include <gtest/gtest.h>
+
+#include <glm/vec4.hpp>
+
+#include "platform/Runtime.h"
+#include "render/FigurePose.h"
+
+namespace schoolday::render {
+namespace {
+
+TEST(FigurePose, SeatedStatesSitLowerThanStandingOnes) {
+    for (const char* seated : {"Idle Sit", "Cheating", "Caught"})
+        EXPECT_NEAR(PoseFor(seated, 0.3f, 1.5f).lift, -kSeatDrop, 1e-5f) << seated;
+    for (const char* standing : {"Idle", "Idle Stand", "SayYes", "Punish"})
+        EXPECT_EQ(PoseFor(standing, 0.3f, 1.0f).lift, 0.0f) << standing;
+}
+
+TEST(FigurePose, AskingAQuestionRisesHalfOutOfTheChair) {
+    const float asking = PoseFor("Asking Question", 0.0f, 1.6f).lift;
+    EXPECT_GT(asking, -kSeatDrop);
+    EXPECT_LT(asking, 0.0f);
+}
+
+TEST(FigurePose, SittingDownAndStandingUpMoveAllTheWayOverTheState) {
+    EXPECT_EQ(PoseFor("Sit_Chair", 0.0f, 1.0f).lift, 0.0f);
+    EXPECT_NEAR(PoseFor("Sit_Chair", 1.0f, 1.0f).lift, -kSeatDrop, 1e-5f);
+    EXPECT_NEAR(PoseFor("Stand Up", 0.0f, 1.0f).lift, -kSeatDrop, 1e-5f);
+    EXPECT_EQ(PoseFor("Stand Up", 1.0f, 1.0f).lift, 0.0f);
+}
+
+TEST(FigurePose, WalkingBobsUpAndComesBackDown) {
+    float highest = 0.0f, lowest = 1.0f;
+    for (float t = 0.0f; t < 1.0f; t += 0.05f) {
+        highest = std::max(highest, PoseFor("Walk", t, 1.0f).lift);
+        lowest = std::min(lowest, PoseFor("Walk", t, 1.0f).lift);
+    }
+    EXPECT_GT(highest, 0.02f);
+    EXPECT_NEAR(lowest, 0.0f, 1e-3f);
+}
+
+TEST(FigurePose, BlendsHalfwayAtHalfTheCrossFade) {
+    const FigurePose half = Blend({0.0f, 0.0f, 0.0f}, {-0.4f, 10.0f, 4.0f}, 0.5f);
+    EXPECT_FLOAT_EQ(half.lift, -0.2f);
+    EXPECT_FLOAT_EQ(half.sideLean, 5.0f);
+    EXPECT_FLOAT_EQ(half.bow, 2.0f);
+}
+
+TEST(FigurePose, AnAnimatorThatJustSatDownFadesFromStandingToSeated) {
+    platform::RuntimeOptions options;
+    options.echoLogToStderr = false;
+    platform::Runtime runtime(std::move(options));
+    auto& animator = runtime.Scene().CreateObject("Pupil").AddComponent<platform::Animator>();
+    animator.states = platform::Animator::StandardFigureStates();
+    animator.Play("Idle Stand");
+    runtime.Tick(1.0);
+    animator.Play("Idle Sit");
+    runtime.Tick(platform::Animator::kCrossFadeSeconds * 0.5);
+    const float lift = PoseOf(animator).lift;
+    EXPECT_LT(lift, -0.1f * kSeatDrop);
+    EXPECT_GT(lift, -0.9f * kSeatDrop);
+    runtime.Tick(1.0);
+    EXPECT_NEAR(PoseOf(animator).lift, PoseFor("Idle Sit", animator.StateTime(), 2.0f).lift, 1e-5f);
+}
+
+TEST(FigurePose, PivotsAtTheFeet) {
+    const glm::mat4 leaning = PoseMatrix({0.0f, 20.0f, 10.0f});
+    const glm::vec4 feet = leaning * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(glm::length(glm::vec3(feet)), 0.0f, 1e-6f);
+    const glm::vec4 head = leaning * glm::vec4(0.0f, 1.5f, 0.0f, 1.0f);
+    EXPECT_NEAR(glm::length(glm::vec3(head)), 1.5f, 1e-5f);
+    // A bow brings the head forward (+z, the figure's facing).
+    EXPECT_GT(head.z, 0.0f);
+}
+
+}  // namespace
+}  // namespace schoolday::render

@@ -1,0 +1,24 @@
+// Reads back the 8-bit RGBA PNG files the game writes, so tests can look at
+// screenshots pixel by pixel.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace schoolday::testing {
+
+struct Picture {
+    int width = 0, height = 0;
+    // RGBA, top row first as in the file.
+    std::vector<std::uint8_t> rgba;
+
+    std::uint32_t Pixel(int x, int y) const;
+};
+
+// False with `error` set for anything but a well-formed 8-bit RGBA PNG.
+bool ReadPng(const std::vector<std::uint8_t>& bytes, Picture& out, std::string& error);
+bool ReadPngFile(const std::filesystem::path& path, Picture& out, std::string& error);
+
+}  // namespace schoolday::testing
