@@ -2,8 +2,12 @@
 
 #include "platform/appinfo/DesktopAppInfo.h"
 #include "platform/random/Random.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/store/BrowserStore.h"
+#else
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StorePath.h"
+#endif
 #include "scene/SceneBuilder.h"
 
 namespace schoolday::app {
@@ -15,9 +19,14 @@ GameSession::GameSession(const Options& options, bool echoLogToStderr, std::uniq
     runtimeOptions.echoLogToStderr = echoLogToStderr;
     runtime_ = std::make_unique<platform::Runtime>(std::move(runtimeOptions));
     // Opened after the runtime so that its errors reach the runtime's log.
-    if (!options.memoryStore)
+    if (!options.memoryStore) {
+#ifdef __EMSCRIPTEN__
+        runtime_->SetStore(platform::BrowserStore::Open(runtime_->Logger()));
+#else
         runtime_->SetStore(platform::SqliteStore::Open(
             options.storePath ? *options.storePath : platform::DefaultStorePath(), runtime_->Logger()));
+#endif
+    }
 
     auto& app = dynamic_cast<platform::DesktopAppInfo&>(runtime_->App());
     app.SetLaunchUrls(!options.headless);

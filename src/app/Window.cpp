@@ -22,6 +22,10 @@ glm::vec2 Cursor(GLFWwindow* window) {
 }
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is the display.
+    return true;
+#endif
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);

@@ -1,5 +1,7 @@
 #include "app/WindowMain.h"
 
+#include <atomic>
+#include <csignal>
 #include <iostream>
 
 #include "app/Driver.h"
@@ -15,6 +17,9 @@ constexpr const char* kFontFile = SCHOOLDAY_FONT_FILE;
 #else
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 #endif
+
+std::atomic<bool> gInterrupted{false};
+void Interrupt(int) { gInterrupted = true; }
 
 // As the headless drive does, with the picture brought up to date after
 // every command so the window always shows where the game is.
@@ -56,7 +61,10 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
         Drive(app, commands, answers);
         return 0;
     }
-    while (app.Frame(Window::Now())) {
+    // Ctrl-C or a polite kill ends the game as closing the window does, saving first.
+    std::signal(SIGINT, Interrupt);
+    std::signal(SIGTERM, Interrupt);
+    while (!gInterrupted && app.Frame(Window::Now())) {
     }
     return 0;
 }

@@ -32,7 +32,7 @@ Particle ParticleAt(int index, float time, float duration) {
     glm::vec3 offset{std::cos(around) * outward, upward, std::sin(around) * outward};
     offset *= speed * t;
     offset.y -= 0.5f * kGravity * t * t;
-    return {offset, 0.05f + 0.05f * Hash(index, 3), 1.0f - run * run, 0.75f + 0.5f * Hash(index, 4)};
+    return {offset, 0.035f + 0.035f * Hash(index, 3), 1.0f - run * run, 0.75f + 0.5f * Hash(index, 4)};
 }
 
 }  // namespace schoolday::render

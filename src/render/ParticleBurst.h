@@ -15,6 +15,7 @@ namespace schoolday::render {
 struct Particle {
     // Metres from the effect's origin, in its own frame.
     glm::vec3 offset;
+    // Half the width of its square, in metres.
     float size;
     // 1 at the start, fading to 0 at the end of the run.
     float alpha;

@@ -70,6 +70,9 @@ std::unique_ptr<Renderer> Renderer::Create(const std::string& fontPath, std::str
 
 void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     Parts& p = *parts_;
+    stats_ = {};
+    // A minimised window has no pixels to draw into.
+    if (framebuffer.x <= 0 || framebuffer.y <= 0) return;
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     platform::Camera* camera = platform::Camera::Main(runtime.Scene());
     const glm::vec4 clear = camera && !IsDefaultBlack(camera->clearColor) ? camera->clearColor : kFriendlySky;
@@ -77,8 +80,7 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    stats_ = {};
-    if (camera && framebuffer.x > 0 && framebuffer.y > 0) {
+    if (camera) {
         CollectScene(runtime.Scene(), p.list);
         const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y);
         const glm::mat4 view = camera->ViewMatrix();

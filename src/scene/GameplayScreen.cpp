@@ -27,9 +27,11 @@ void BuildCrossHair(SceneParts& parts, GameObject& screen) {
     input.SetActive(false);
     gameplay.FindCheatersTaskInputController = input;
 
-    GameObject& crossHair = MakePanel(parts.world, screen, "CrossHair", kScreenCentre, {72, 72}, {1, 1, 1, 0.9f}, false);
-    GameObject& fill = MakePanel(parts.world, crossHair, "CrossHairFillImage", kScreenCentre, {72, 72}, {1, 0.3f, 0.2f, 0.9f}, false);
+    GameObject& crossHair = MakePanel(parts.world, screen, "CrossHair", kScreenCentre, {72, 72}, {1, 1, 1, 0.95f}, false);
+    crossHair.GetComponent<platform::Image>()->sprite = RingSprite();
+    GameObject& fill = MakePanel(parts.world, crossHair, "CrossHairFillImage", kScreenCentre, {72, 72}, {1, 0.3f, 0.2f, 0.95f}, false);
     auto* fillImage = fill.GetComponent<platform::Image>();
+    fillImage->sprite = RingSprite();
     fillImage->SetFillAmount(0.0f);
     gameplay.CrossHairFillImage = fillImage;
     crossHair.SetActive(false);

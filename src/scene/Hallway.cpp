@@ -37,6 +37,11 @@ void BuildHallway(platform::World& world, GameObject& level, LevelManager& drive
         MakeProp(world, hallway, "Locker", {2.2f, -0.7f, z}, {0.5f, 1.8f, 0.9f}, kLocker);
     }
     MakeProp(world, hallway, "EndWall", {0.0f, -0.2f, 17.0f}, {5.0f, 3.0f, 0.2f}, kWall);
+    MakeProp(world, hallway, "Floor", {0.0f, kFloorBelowCamera - 0.05f, 7.5f}, {5.0f, 0.1f, 20.0f},
+             {0.70f, 0.70f, 0.74f, 1.0f});
+    MakeProp(world, hallway, "LeftWall", {-2.5f, -0.1f, 7.5f}, {0.1f, 3.0f, 20.0f}, kWall);
+    MakeProp(world, hallway, "RightWall", {2.5f, -0.1f, 7.5f}, {0.1f, 3.0f, 20.0f}, kWall);
+    MakeProp(world, hallway, "Ceiling", {0.0f, 1.4f, 7.5f}, {5.0f, 0.1f, 20.0f}, {0.98f, 0.97f, 0.93f, 1.0f});
 
     GameObject& hallCam = world.CreateObject("HallCam", &hallway);
     hallCam.AddComponent<platform::Camera>();

@@ -3,6 +3,7 @@
 #include "platform/camera/Camera.h"
 #include "scene/Figures.h"
 #include "scene/LevelParts.h"
+#include "scene/Rooms.h"
 #include "scene/SceneParts.h"
 
 namespace schoolday::scene {
@@ -33,6 +34,8 @@ void BuildScenery(SceneParts& parts) {
     gameplay.Environment_StaticProps = Make(parts, "Environment_StaticProps", false);
     gameplay.Environment_PropsForClassSelection = Make(parts, "Environment_PropsForClassSelection", false);
     gameplay.ClassRoomWalls = Make(parts, "ClassRoomWalls", false);
+    BuildClassroomShell(parts.world, *gameplay.ClassRoomWalls);
+    BuildStaffRoom(parts.world, *menu.StaffRoom);
 
     GameObject& menuCamera = *menu.MenuCamera;
     menuCamera.GetTransform().SetPosition({0.0f, 1.6f, -4.0f});

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Texture.h"
 
 namespace schoolday::scene {
 
@@ -26,5 +27,8 @@ platform::Text& MakeLabel(platform::World& world, platform::GameObject& parent, 
 // A button with its caption as a child label named "Label".
 platform::Button& MakeButton(platform::World& world, platform::GameObject& parent, const std::string& name,
                              glm::vec2 centre, glm::vec2 size, const std::string& caption);
+
+// A ring drawn by our code, for marks such as the cross-hair.
+std::shared_ptr<const platform::Sprite> RingSprite();
 
 }  // namespace schoolday::scene

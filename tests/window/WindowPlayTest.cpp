@@ -53,6 +53,21 @@ protected:
         }
     }
 
+    // A frame drawn twice over leaves the clock, the camera and the UI as they were.
+    void ExpectDrawingChangesNothing(WindowProcess& game) {
+        const json clockBefore = Do(game, "state");
+        const json cameraBefore = Do(game, "get Level_1/GamePlayCam");
+        const json buttonBefore = Do(game, "get GamePlayScreen/PauseBtn");
+        Do(game, "screenshot " + (std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / "scratch.png").string());
+        Do(game, "screenshot " + (std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / "scratch.png").string());
+        const json clockAfter = Do(game, "state");
+        EXPECT_EQ(clockAfter["frame"], clockBefore["frame"]);
+        EXPECT_EQ(clockAfter["time"], clockBefore["time"]);
+        EXPECT_EQ(Do(game, "get Level_1/GamePlayCam"), cameraBefore);
+        EXPECT_EQ(Do(game, "get GamePlayScreen/PauseBtn"), buttonBefore);
+        std::filesystem::remove(std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / "scratch.png");
+    }
+
     static bool OneColour(const Picture& picture) {
         for (std::size_t i = 4; i < picture.rgba.size(); i += 4)
             if (std::equal(picture.rgba.begin(), picture.rgba.begin() + 4, picture.rgba.begin() + static_cast<long>(i)) ==
@@ -78,6 +93,7 @@ protected:
         Do(game, "click GamePlayScreen/TapToStartBtn");
         Do(game, "wait 1");
         Shot(game, size, "06-in-class");
+        ExpectDrawingChangesNothing(game);
         // Escape goes through the window's own input, as the player's key does.
         Do(game, "key escape");
         EXPECT_EQ(Do(game, "state")["gameState"], "LevelPaused");

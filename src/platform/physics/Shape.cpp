@@ -1,5 +1,6 @@
 #include "platform/physics/Shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 

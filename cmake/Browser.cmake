@@ -1,0 +1,127 @@
+# The browser build: the same game, renderer and window code compiled with
+# Emscripten to schoolday.js + schoolday.wasm, put beside the page from web/
+# in SCHOOLDAY_WEB_DIR (build/web). Included from CMakeLists.txt under
+# emcmake only; scripts/web-build runs it:
+#
+#     emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release
+#     cmake --build build/web-cmake
+#
+# The game's data and its font are embedded in the module (/data, /fonts),
+# so the page fetches three files besides itself.
+
+set(SCHOOLDAY_WEB_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page and the browser game are put")
+set(SCHOOLDAY_WEB_OPTIMIZE "-Os" CACHE STRING "The optimisation flag of the browser build (its download size depends on it)")
+set(SCHOOLDAY_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The TrueType font the UI is drawn in")
+
+# Debian's header-only libraries, and nothing else of /usr/include: its C
+# library headers would shadow Emscripten's own.
+set(debian_headers "${CMAKE_BINARY_DIR}/debian-headers")
+file(MAKE_DIRECTORY "${debian_headers}")
+foreach(library glm nlohmann stb)
+  if(NOT EXISTS "/usr/include/${library}")
+    message(FATAL_ERROR "/usr/include/${library} is missing: run scripts/setup")
+  endif()
+  file(CREATE_LINK "/usr/include/${library}" "${debian_headers}/${library}" SYMBOLIC)
+endforeach()
+
+# Every browser target compiles alike. The browser's libc++ only has the
+# experimental coroutine header, which warns that it is deprecated.
+add_library(schoolday_web_options INTERFACE)
+target_include_directories(schoolday_web_options SYSTEM INTERFACE "${debian_headers}")
+target_include_directories(schoolday_web_options INTERFACE "${CMAKE_SOURCE_DIR}/src")
+target_compile_options(schoolday_web_options INTERFACE
+  ${SCHOOLDAY_WEB_OPTIMIZE} -Wall -Wextra -Wno-deprecated-experimental-coroutine)
+if(SCHOOLDAY_WERROR)
+  target_compile_options(schoolday_web_options INTERFACE -Werror)
+endif()
+
+function(schoolday_web_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_link_libraries(${name} PUBLIC schoolday_web_options)
+endfunction()
+
+# SQLite has no browser build here; BrowserStore keeps progress instead.
+file(GLOB_RECURSE platform_sources CONFIGURE_DEPENDS src/platform/*.cpp)
+list(FILTER platform_sources EXCLUDE REGEX ".*/SqliteStore\\.cpp$")
+schoolday_web_library(schoolday_platform ${platform_sources})
+
+file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
+  src/flow/*.cpp src/day/*.cpp src/tasks/*.cpp src/career/*.cpp
+  src/presentation/*.cpp src/ads/*.cpp src/scene/*.cpp)
+schoolday_web_library(schoolday_game ${game_sources})
+target_link_libraries(schoolday_game PUBLIC schoolday_platform)
+target_compile_definitions(schoolday_game PUBLIC SCHOOLDAY_DATA_DIR="/data")
+
+# Screenshots are the page's business (PNG needs zlib, which has no browser build here).
+file(GLOB render_sources CONFIGURE_DEPENDS src/render/*.cpp)
+list(FILTER render_sources EXCLUDE REGEX ".*/PngWriter\\.cpp$")
+schoolday_web_library(schoolday_render ${render_sources})
+target_link_libraries(schoolday_render PUBLIC schoolday_platform)
+
+file(GLOB audio_sources CONFIGURE_DEPENDS src/audio/*.cpp)
+schoolday_web_library(schoolday_audio ${audio_sources})
+target_link_libraries(schoolday_audio PUBLIC schoolday_platform)
+
+# The desktop entry points read standard input; the page has Browser*.cpp instead.
+file(GLOB app_sources CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER app_sources EXCLUDE REGEX ".*/(Main|WindowMain|ScreenshotCommand)\\.cpp$")
+add_executable(schoolday_web ${app_sources})
+target_link_libraries(schoolday_web PRIVATE schoolday_game schoolday_render schoolday_audio)
+target_compile_definitions(schoolday_web PRIVATE SCHOOLDAY_FONT_FILE="/fonts/DejaVuSans.ttf")
+
+# What the module carries: the data files, and the font cut down to the
+# code points FontAtlas bakes (src/render/FontAtlas.cpp), a twentieth of its size.
+set(embedded "${CMAKE_BINARY_DIR}/embedded")
+file(GLOB data_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/*.json")
+set(embedded_files "")
+foreach(data_file ${data_files})
+  get_filename_component(name "${data_file}" NAME)
+  add_custom_command(OUTPUT "${embedded}/data/${name}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${data_file}" "${embedded}/data/${name}"
+    DEPENDS "${data_file}" VERBATIM)
+  list(APPEND embedded_files "${embedded}/data/${name}")
+endforeach()
+set(font_codepoints "U+0020-007E,U+00A0-017F,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2605,U+2606,U+2665,U+2713,U+2714,U+2717,U+2718,U+FFFD")
+find_program(PYFTSUBSET pyftsubset)
+if(PYFTSUBSET)
+  add_custom_command(OUTPUT "${embedded}/fonts/DejaVuSans.ttf"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${embedded}/fonts"
+    COMMAND ${PYFTSUBSET} "${SCHOOLDAY_FONT_FILE}" "--unicodes=${font_codepoints}" --no-hinting
+            "--output-file=${embedded}/fonts/DejaVuSans.ttf"
+    DEPENDS "${SCHOOLDAY_FONT_FILE}" VERBATIM)
+else()
+  message(WARNING "pyftsubset not found (run scripts/setup): the whole font goes into the download")
+  add_custom_command(OUTPUT "${embedded}/fonts/DejaVuSans.ttf"
+    COMMAND ${CMAKE_COMMAND} -E copy "${SCHOOLDAY_FONT_FILE}" "${embedded}/fonts/DejaVuSans.ttf"
+    DEPENDS "${SCHOOLDAY_FONT_FILE}" VERBATIM)
+endif()
+list(APPEND embedded_files "${embedded}/fonts/DejaVuSans.ttf")
+add_custom_target(schoolday_web_embedded DEPENDS ${embedded_files})
+add_dependencies(schoolday_web schoolday_web_embedded)
+
+target_link_options(schoolday_web PRIVATE
+  ${SCHOOLDAY_WEB_OPTIMIZE}
+  -sENVIRONMENT=web
+  -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
+  -lopenal
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_malloc
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  "SHELL:--embed-file ${embedded}@/")
+set_target_properties(schoolday_web PROPERTIES
+  OUTPUT_NAME schoolday
+  SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${SCHOOLDAY_WEB_DIR}"
+  LINK_DEPENDS "${embedded_files}")
+
+# The page itself, copied as it is.
+file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+set(page_outputs "")
+foreach(page_file ${page_files})
+  get_filename_component(name "${page_file}" NAME)
+  add_custom_command(OUTPUT "${SCHOOLDAY_WEB_DIR}/${name}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${page_file}" "${SCHOOLDAY_WEB_DIR}/${name}"
+    DEPENDS "${page_file}" VERBATIM)
+  list(APPEND page_outputs "${SCHOOLDAY_WEB_DIR}/${name}")
+endforeach()
+add_custom_target(schoolday_page ALL DEPENDS ${page_outputs})

@@ -1,0 +1,73 @@
+#include "app/BrowserGame.h"
+
+#include "app/BrowserCommands.h"
+#include "app/BrowserPage.h"
+#include "app/WindowCommands.h"
+#include "audio/SpeakerChoice.h"
+
+namespace schoolday::app {
+
+namespace {
+#ifdef SCHOOLDAY_FONT_FILE
+constexpr const char* kFontFile = SCHOOLDAY_FONT_FILE;
+#else
+constexpr const char* kFontFile = "/fonts/DejaVuSans.ttf";
+#endif
+
+std::unique_ptr<BrowserGame> gGame;
+}  // namespace
+
+bool BrowserGame::Launch(const Options& options, std::string& error) {
+    std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
+    if (!window) return false;
+    std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(kFontFile, error);
+    if (!renderer) {
+        error = "the game cannot draw in this browser: " + error;
+        return false;
+    }
+    gGame.reset(new BrowserGame(std::move(window), std::move(renderer), options));
+    return true;
+}
+
+BrowserGame* BrowserGame::Current() { return gGame.get(); }
+
+BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render::Renderer> renderer,
+                         const Options& options)
+    : window_(std::move(window)), renderer_(std::move(renderer)) {
+    std::string audioNote;
+    session_ = std::make_unique<GameSession>(options, true, audio::ChooseSpeakers(audioNote));
+    platform::Log& log = session_->Runtime().Logger();
+    log.Info("browser: " + renderer_->DriverName());
+    if (!audioNote.empty()) log.Warning(audioNote);
+    if (!renderer_->Warnings().empty()) log.Warning(renderer_->Warnings());
+
+    FitCanvasToPage(*window_);
+    app_ = std::make_unique<WindowApp>(*window_, *renderer_, *session_);
+    driver_ = std::make_unique<Driver>(*session_);
+    RegisterWindowCommands(*driver_, *app_);
+    RegisterBrowserCommands(*driver_);
+}
+
+void BrowserGame::Frame() {
+    if (Ended()) return;
+    FitCanvasToPage(*window_);
+    app_->Frame(Window::Now());
+    if (!drawn_) {
+        drawn_ = true;
+        TellPage("first-frame");
+    }
+}
+
+std::string BrowserGame::Drive(std::string_view line) {
+    if (Ended()) return R"({"ok":false,"error":"the game has ended (quit); reload the page to play again"})";
+    const nlohmann::json answer = driver_->Execute(line);
+    if (Ended()) {
+        session_->Runtime().Shutdown();
+        TellPage("ended");
+    }
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void BrowserGame::Save() { session_->Runtime().Store().Flush(); }
+
+}  // namespace schoolday::app

@@ -1,0 +1,58 @@
+// schoolday in a web page: starts the game on the page's canvas, hands the
+// browser the frame function and answers the page's automation calls
+// (window.schoolday.drive in web/page.js). The page passes options as
+// arguments (--seed N, --memory-store) from its address.
+#include <string>
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "app/BrowserGame.h"
+#include "app/BrowserPage.h"
+
+using schoolday::app::BrowserGame;
+
+namespace {
+void PlayFrame() {
+    BrowserGame* game = BrowserGame::Current();
+    if (!game || game->Ended()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    game->Frame();
+}
+
+// A page that is hidden may be closed without another word; save first.
+EM_BOOL SaveWhenHidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (event->hidden)
+        if (BrowserGame* game = BrowserGame::Current()) game->Save();
+    return EM_FALSE;
+}
+
+const char* SaveBeforeLeaving(int, const void*, void*) {
+    if (BrowserGame* game = BrowserGame::Current()) game->Save();
+    // Nothing to ask the player.
+    return nullptr;
+}
+}  // namespace
+
+// One automation command in, its JSON answer out. The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* schoolday_drive(const char* line) {
+    static std::string answer;
+    BrowserGame* game = BrowserGame::Current();
+    answer = game ? game->Drive(line) : R"({"ok":false,"error":"the game did not start; see the page's message"})";
+    return answer.c_str();
+}
+
+int main(int argc, char** argv) {
+    schoolday::app::Options options;
+    std::string error;
+    if (!schoolday::app::ParseOptions(argc, argv, options, error) || !BrowserGame::Launch(options, error)) {
+        schoolday::app::TellPage("problem", error);
+        return 1;
+    }
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, SaveWhenHidden);
+    emscripten_set_beforeunload_callback(nullptr, SaveBeforeLeaving);
+    emscripten_set_main_loop(PlayFrame, 0, false);
+    return 0;
+}
