@@ -52,11 +52,24 @@ schoolday_web_library(schoolday_game ${game_sources})
 target_link_libraries(schoolday_game PUBLIC schoolday_platform)
 target_compile_definitions(schoolday_game PUBLIC SCHOOLDAY_DATA_DIR="/data")
 
+# Debian's stb ships its compiled half as a desktop library; here it is
+# compiled from the headers, as third-party code (no warnings of ours).
+set(stb_source "${CMAKE_BINARY_DIR}/stb_implementation.cpp")
+file(CONFIGURE OUTPUT "${stb_source}" CONTENT [[
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+]])
+add_library(schoolday_web_stb STATIC "${stb_source}")
+target_include_directories(schoolday_web_stb SYSTEM PRIVATE "${debian_headers}")
+target_compile_options(schoolday_web_stb PRIVATE ${SCHOOLDAY_WEB_OPTIMIZE} -w)
+
 # Screenshots are the page's business (PNG needs zlib, which has no browser build here).
 file(GLOB render_sources CONFIGURE_DEPENDS src/render/*.cpp)
 list(FILTER render_sources EXCLUDE REGEX ".*/PngWriter\\.cpp$")
 schoolday_web_library(schoolday_render ${render_sources})
-target_link_libraries(schoolday_render PUBLIC schoolday_platform)
+target_link_libraries(schoolday_render PUBLIC schoolday_platform PRIVATE schoolday_web_stb)
 
 file(GLOB audio_sources CONFIGURE_DEPENDS src/audio/*.cpp)
 schoolday_web_library(schoolday_audio ${audio_sources})

@@ -8,6 +8,7 @@
 #include "flow/GameConstants.h"
 #include "platform/ads/AdServices.h"
 #include "platform/appinfo/DesktopAppInfo.h"
+#include "platform/core/NumberText.h"
 
 namespace schoolday::app {
 
@@ -21,7 +22,7 @@ constexpr int kSettleFrames = 3;
 platform::AdServices& Services(Driver& driver) { return platform::AdServices::Of(driver.Session().Runtime().Scene()); }
 
 bool ParseSeconds(const std::string& text, double& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, ec] = platform::FromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0 && out <= 60;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/automation/FieldJson.h"
 #include "platform/automation/ObjectAddress.h"
 #include "platform/automation/PathPattern.h"
+#include "platform/core/NumberText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string> SplitWords(std::string_view line) {
 }
 
 bool ParseNumber(const std::string& text, double& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, ec] = platform::FromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 

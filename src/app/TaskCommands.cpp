@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "platform/automation/ObjectAddress.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/NumberText.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "tasks/FindCheaterController.h"
@@ -29,7 +30,7 @@ using platform::GameObject;
 
 namespace {
 bool ParseFloat(const std::string& text, float& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, ec] = platform::FromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 

@@ -2,7 +2,7 @@
 // locked class, a rewarded video for more coins, paying for a day there.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/DriveProcess.h"
+#include "tests/support/GameProcess.h"
 
 namespace schoolday::testing {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "tests/e2e/DriveProcess.h"
+#include "tests/support/GameProcess.h"
 
 namespace schoolday::testing {
 

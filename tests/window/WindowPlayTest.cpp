@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "tests/render/PngReader.h"
-#include "tests/window/WindowProcess.h"
+#include "tests/support/GameProcess.h"
 
 namespace schoolday::testing {
 namespace {

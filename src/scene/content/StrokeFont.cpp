@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/NumberText.h"
 #include "scene/content/Jitter.h"
 
 namespace schoolday::scene {
@@ -103,7 +104,7 @@ void AddArc(Stroke& stroke, const float (&n)[6]) {
 float NextNumber(std::string_view& path) {
     while (!path.empty() && path.front() == ' ') path.remove_prefix(1);
     float value = 0.0f;
-    const std::from_chars_result read = std::from_chars(path.data(), path.data() + path.size(), value);
+    const std::from_chars_result read = platform::FromChars(path.data(), path.data() + path.size(), value);
     path.remove_prefix(static_cast<std::size_t>(read.ptr - path.data()));
     return value;
 }

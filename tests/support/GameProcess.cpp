@@ -1,4 +1,4 @@
-#include "tests/window/WindowProcess.h"
+#include "tests/support/GameProcess.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -12,10 +12,10 @@
 
 namespace schoolday::testing {
 
-WindowProcess::WindowProcess(const std::vector<std::string>& extraArgs, bool unsetDisplay) {
+GameProcess::GameProcess(const std::vector<std::string>& extraArgs, bool unsetDisplay) {
     static int started = 0;
     stderrFile_ = std::filesystem::temp_directory_path() /
-                  ("schoolday-window-" + std::to_string(getpid()) + "-" + std::to_string(++started) + ".log");
+                  ("schoolday-game-" + std::to_string(getpid()) + "-" + std::to_string(++started) + ".log");
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> args = {SCHOOLDAY_BINARY};
@@ -44,7 +44,7 @@ WindowProcess::WindowProcess(const std::vector<std::string>& extraArgs, bool uns
     fromChild_ = out[0];
 }
 
-WindowProcess::~WindowProcess() {
+GameProcess::~GameProcess() {
     if (toChild_ >= 0) close(toChild_);
     if (fromChild_ >= 0) close(fromChild_);
     if (pid_ > 0) waitpid(pid_, nullptr, 0);
@@ -52,7 +52,7 @@ WindowProcess::~WindowProcess() {
     std::filesystem::remove(stderrFile_, ignored);
 }
 
-nlohmann::json WindowProcess::Send(const std::string& command) {
+nlohmann::json GameProcess::Send(const std::string& command) {
     const std::string line = command + "\n";
     if (write(toChild_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
         throw std::runtime_error("could not write to the game; its log: " + Stderr());
@@ -71,12 +71,12 @@ nlohmann::json WindowProcess::Send(const std::string& command) {
     }
 }
 
-int WindowProcess::Quit() {
+int GameProcess::Quit() {
     Send("quit");
     return Wait();
 }
 
-int WindowProcess::Wait() {
+int GameProcess::Wait() {
     close(toChild_);
     toChild_ = -1;
     int status = 0;
@@ -85,9 +85,18 @@ int WindowProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string WindowProcess::Stderr() const {
+std::string GameProcess::Stderr() const {
     std::ifstream in(stderrFile_);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+namespace {
+std::vector<std::string> Headless(std::vector<std::string> extraArgs) {
+    extraArgs.insert(extraArgs.begin(), {"--headless", "--drive"});
+    return extraArgs;
+}
+}  // namespace
+
+DriveProcess::DriveProcess(std::vector<std::string> extraArgs) : GameProcess(Headless(std::move(extraArgs))) {}
 
 }  // namespace schoolday::testing
