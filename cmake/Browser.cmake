@@ -25,12 +25,14 @@ foreach(library glm nlohmann stb)
 endforeach()
 
 # Every browser target compiles alike. The browser's libc++ only has the
-# experimental coroutine header, which warns that it is deprecated.
+# experimental coroutine header, which warns that it is deprecated; and this
+# clang takes a routine that starts a fresh copy of itself when it ends for
+# endless recursion (the desktop's g++ checks recursion for real).
 add_library(schoolday_web_options INTERFACE)
 target_include_directories(schoolday_web_options SYSTEM INTERFACE "${debian_headers}")
 target_include_directories(schoolday_web_options INTERFACE "${CMAKE_SOURCE_DIR}/src")
 target_compile_options(schoolday_web_options INTERFACE
-  ${SCHOOLDAY_WEB_OPTIMIZE} -Wall -Wextra -Wno-deprecated-experimental-coroutine)
+  ${SCHOOLDAY_WEB_OPTIMIZE} -Wall -Wextra -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion)
 if(SCHOOLDAY_WERROR)
   target_compile_options(schoolday_web_options INTERFACE -Werror)
 endif()

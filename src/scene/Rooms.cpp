@@ -33,13 +33,19 @@ void BuildClassroomShell(platform::World& world, GameObject& walls) {
 
 void BuildStaffRoom(platform::World& world, GameObject& room) {
     // Seen by the menu camera at (0, 1.6, -4) looking along +z.
-    MakeProp(world, room, "Floor", {0.0f, -0.05f, 1.0f}, {10.0f, 0.1f, 10.0f}, kFloor);
-    MakeProp(world, room, "BackWall", {0.0f, 1.5f, 4.0f}, {10.0f, 3.0f, 0.1f}, kWall);
-    MakeProp(world, room, "Table", {0.0f, 0.4f, 1.2f}, {2.4f, 0.08f, 1.2f}, {0.70f, 0.50f, 0.32f, 1.0f});
-    MakeProp(world, room, "Sofa", {-2.8f, 0.35f, 2.8f}, {2.2f, 0.7f, 0.8f}, kSofa);
-    MakeProp(world, room, "Plant", {3.2f, 0.6f, 3.2f}, {0.5f, 1.2f, 0.5f}, kPlant, kCylinder);
-    MakeProp(world, room, "Mug", {0.4f, 0.5f, 1.1f}, {0.12f, 0.14f, 0.12f}, kMug, kCylinder);
-    MakeProp(world, room, "NoticeBoard", {1.8f, 1.7f, 3.94f}, {1.6f, 1.0f, 0.04f}, {0.80f, 0.62f, 0.42f, 1.0f});
+    MakeProp(world, room, "Floor", {0.0f, -0.05f, 0.0f}, {16.0f, 0.1f, 14.0f}, {0.86f, 0.74f, 0.58f, 1.0f});
+    MakeProp(world, room, "BackWall", {0.0f, 2.5f, 5.0f}, {16.0f, 5.0f, 0.1f}, kWall);
+    MakeProp(world, room, "LeftWall", {-7.0f, 2.5f, 0.0f}, {0.1f, 5.0f, 14.0f}, {0.90f, 0.86f, 0.76f, 1.0f});
+    MakeProp(world, room, "RightWall", {7.0f, 2.5f, 0.0f}, {0.1f, 5.0f, 14.0f}, {0.90f, 0.86f, 0.76f, 1.0f});
+    MakeProp(world, room, "Window", {-3.5f, 2.6f, 4.94f}, {2.6f, 1.6f, 0.04f}, {0.70f, 0.86f, 0.95f, 1.0f});
+    MakeProp(world, room, "NoticeBoard", {3.2f, 2.4f, 4.94f}, {2.0f, 1.2f, 0.04f}, {0.80f, 0.62f, 0.42f, 1.0f});
+    MakeProp(world, room, "Table", {0.0f, 0.75f, 2.0f}, {3.0f, 0.1f, 1.4f}, {0.70f, 0.50f, 0.32f, 1.0f});
+    MakeProp(world, room, "TableLeg", {0.0f, 0.35f, 2.0f}, {0.2f, 0.7f, 0.2f}, {0.50f, 0.34f, 0.22f, 1.0f}, kCylinder);
+    MakeProp(world, room, "Sofa", {-4.5f, 0.4f, 3.6f}, {2.6f, 0.8f, 0.9f}, kSofa);
+    MakeProp(world, room, "SofaBack", {-4.5f, 0.9f, 4.0f}, {2.6f, 0.9f, 0.3f}, kSofa);
+    MakeProp(world, room, "Plant", {5.5f, 0.7f, 4.0f}, {0.6f, 1.4f, 0.6f}, kPlant, kCylinder);
+    MakeProp(world, room, "Mug", {0.5f, 0.88f, 1.8f}, {0.14f, 0.16f, 0.14f}, kMug, kCylinder);
+    MakeProp(world, room, "Books", {-0.6f, 0.86f, 2.1f}, {0.5f, 0.12f, 0.35f}, {0.35f, 0.45f, 0.75f, 1.0f});
 }
 
 }  // namespace schoolday::scene
