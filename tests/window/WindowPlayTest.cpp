@@ -1,12 +1,17 @@
 // The windowed game, driven through its automation commands on a virtual
-// display, from the splash into a day and its pause menu. Every screen is
-// saved as a screenshot (kept as build artefacts) and must show a picture
-// that is neither one flat colour nor the same as the screen before it, and
-// every button on it must lie inside the window.
+// display: from the splash into a day and its pause menu, and through a
+// whole first day with the teacher and class choice, the cheater hunt, the
+// papers and the hallway. Every screen is saved as a screenshot (kept as
+// build artefacts) and must show a picture that is neither one flat colour
+// nor the same as the screen before it, and every button on it must lie
+// inside the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -105,6 +110,96 @@ protected:
         EXPECT_EQ(game.Quit(), 0) << game.Stderr();
     }
 
+    json Task(WindowProcess& game) { return Do(game, "state")["task"]; }
+
+    // Plays a tenth of a second at a time until `ready` holds for the task
+    // report, at most `seconds` of game time.
+    json WaitForTask(WindowProcess& game, const std::function<bool(const json&)>& ready, double seconds,
+                     const char* what) {
+        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
+            json task = Task(game);
+            if (!task.is_null() && ready(task)) return task;
+            Do(game, "frames 6");
+        }
+        ADD_FAILURE() << "timed out waiting for " << what;
+        return Task(game);
+    }
+
+    void WaitForState(WindowProcess& game, const std::string& state, double seconds) {
+        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
+            if (Do(game, "state")["gameState"] == state) return;
+            Do(game, "frames 6");
+        }
+        ADD_FAILURE() << "timed out waiting for " << state;
+    }
+
+    // The buttons of the screen as it stands must also fit a small window;
+    // the window goes back to 1280x720 after.
+    void ExpectButtonsInsideAn800x600WindowToo(WindowProcess& game, const std::string& name) {
+        Do(game, "resize 800 600");
+        ExpectButtonsInside(game, {800, 600}, name);
+        Do(game, "resize 1280 720");
+    }
+
+    // Catches three cheaters, each one aimed at as the player drags the view;
+    // the first one is photographed in the cross-hair.
+    void CatchThreeCheaters(WindowProcess& game, glm::ivec2 size) {
+        std::vector<std::string> gone;
+        for (int catches = 1; catches <= 3; ++catches) {
+            const json task = WaitForTask(
+                game,
+                [&gone](const json& t) {
+                    return t["cheater"].is_object() &&
+                           std::find(gone.begin(), gone.end(), t["cheater"]["path"]) == gone.end();
+                },
+                40, "a cheater");
+            if (!task["cheater"].is_object()) return;
+            const std::string cheater = task["cheater"]["path"];
+            // The bout may end before the view gets there; the next bout is waited for.
+            if (!game.Send("aim " + cheater + " 240").value("ok", false)) {
+                --catches;
+                continue;
+            }
+            if (catches == 1) Shot(game, size, "day-09-cheater-in-cross-hair");
+            WaitForTask(game, [catches](const json& t) { return t["caught"] >= catches; }, 4, "the catch");
+            gone.push_back(cheater);
+        }
+    }
+
+    // Marks every row of the open paper by its right answer and waits for the next.
+    void MarkPaper(WindowProcess& game, glm::ivec2 size, bool photograph) {
+        const json task = WaitForTask(
+            game, [](const json& t) { return t["screen"].is_string() && t.contains("rows"); }, 4, "a paper");
+        if (!task.contains("rows")) return;
+        if (photograph) Shot(game, size, "day-11-paper");
+        for (const json& row : task["rows"])
+            Do(game, "click " + row[row["rightAnswer"].get<bool>() ? "yes" : "no"]["path"].get<std::string>());
+        const int screen = task["screenSerial"];
+        // The verdict, the return of the work and the next student take a few seconds.
+        WaitForTask(game, [screen](const json& t) { return t.value("screenSerial", 0) != screen; }, 8,
+                    "the next paper");
+    }
+
+    void DecideInTheHallway(WindowProcess& game, glm::ivec2 size, bool photograph) {
+        const json task =
+            WaitForTask(game, [](const json& t) { return t.contains("rightDecision"); }, 6, "a hallway decision");
+        if (!task.contains("rightDecision")) return;
+        if (photograph) {
+            Shot(game, size, "day-12-hallway-decision");
+            ExpectButtonsInsideAn800x600WindowToo(game, "day-12-hallway-decision");
+        }
+        Do(game, "click " + task["buttons"][task["rightDecision"].get<bool>() ? "letGo" : "punish"].get<std::string>());
+        const int screen = task["screenSerial"];
+        // The student walks off before the next one comes up: up to 11 s.
+        WaitForTask(game, [screen](const json& t) { return t.value("screenSerial", 0) != screen; }, 13,
+                    "the decision to play out");
+    }
+
+    void Collect(WindowProcess& game, const std::string& screen) {
+        Do(game, "click " + screen + "/CollectBtn");
+        Do(game, "wait 0.2");
+    }
+
 private:
     Picture last_;
 };
@@ -112,6 +207,65 @@ private:
 TEST_F(WindowedGame, PlaysFromTheSplashIntoADayAndPausesOnEscapeAt1280x720) { PlayIntoAPausedDay({1280, 720}); }
 
 TEST_F(WindowedGame, KeepsEveryScreenAndButtonInsideAn800x600Window) { PlayIntoAPausedDay({800, 600}); }
+
+TEST_F(WindowedGame, PlaysAWholeFirstDayFromTheSplashBackToClassSelection) {
+    const glm::ivec2 size{1280, 720};
+    WindowProcess game({"--drive", "--memory-store", "--seed", "1"});
+    Do(game, "frames 2");
+    Shot(game, size, "day-01-splash");
+    Do(game, "waitfor AgeSelectionScreen 3.5");
+    Shot(game, size, "day-02-age-question");
+    Do(game, "click AgeSelectionScreen/ConfirmBtn");
+    Shot(game, size, "day-03-main-menu");
+
+    Do(game, "click MainMenu/TeacherBtn");
+    Do(game, "frames 2");
+    EXPECT_EQ(Do(game, "state")["gameState"], "CharacterSelection");
+    Shot(game, size, "day-04-teacher-selection");
+    ExpectButtonsInsideAn800x600WindowToo(game, "day-04-teacher-selection");
+    Do(game, "tap SelectedCharactersandCamera/FemaleTeacher");
+    Do(game, "frames 2");
+    Do(game, "click CharacterSelectionScreen/ConfirmBtn");
+    EXPECT_EQ(Do(game, "state")["gameState"], "ClassSelection");
+    Shot(game, size, "day-05-class-selection");
+
+    // The next class costs more than the coins a new player has.
+    Do(game, "click ClassSelectionScreen/RightBtn");
+    Shot(game, size, "day-06-locked-class");
+    Do(game, "click ClassSelectionScreen/PayBtn");
+    EXPECT_TRUE(Do(game, "find ClassSelectionScreen/NotEnoughCash")["matches"][0]["active"]);
+    Shot(game, size, "day-07-not-enough-cash");
+    ExpectButtonsInsideAn800x600WindowToo(game, "day-07-not-enough-cash");
+    Do(game, "click ClassSelectionScreen/NotEnoughCash/CloseBtn");
+    Do(game, "click ClassSelectionScreen/LeftBtn");
+
+    Do(game, "click ClassSelectionScreen/TakeJobBtn");
+    Do(game, "frames 2");
+    Shot(game, size, "day-08-day-start");
+    Do(game, "click GamePlayScreen/TapToStartBtn");
+
+    CatchThreeCheaters(game, size);
+    WaitForState(game, "TaskComplete", 8);
+    Shot(game, size, "day-10-task-complete");
+    ExpectButtonsInsideAn800x600WindowToo(game, "day-10-task-complete");
+    Collect(game, "TaskCompleteScreen");
+
+    for (int paper = 0; paper < 3; ++paper) MarkPaper(game, size, paper == 0);
+    WaitForState(game, "TaskComplete", 8);
+    Collect(game, "TaskCompleteScreen");
+
+    for (int student = 0; student < 3; ++student) DecideInTheHallway(game, size, student == 0);
+    WaitForState(game, "DayComplete", 12);
+    Shot(game, size, "day-13-day-complete");
+    ExpectButtonsInsideAn800x600WindowToo(game, "day-13-day-complete");
+
+    Collect(game, "DayComplete_Screen");
+    const json state = Do(game, "state");
+    EXPECT_EQ(state["gameState"], "ClassSelection");
+    EXPECT_EQ(state["store"].value("CurrentLevel", 0), 1);
+    Shot(game, size, "day-14-class-selection-after-the-day");
+    EXPECT_EQ(game.Quit(), 0) << game.Stderr();
+}
 
 TEST(WindowlessStart, SaysInOneLineThatThereIsNoDisplayAndNamesHeadless) {
     WindowProcess game({"--memory-store"}, /*unsetDisplay=*/true);
