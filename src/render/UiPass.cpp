@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 
@@ -55,15 +56,26 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
     std::erase_if(layouts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kLayoutIdleFrames; });
 }
 
+namespace {
+// A button that cannot be pressed now is drawn faded and grey.
+glm::vec4 FaceColor(const platform::Image& image) {
+    const auto* button = image.GetGameObject().GetComponent<platform::Button>();
+    if (!button || button->interactable) return image.color;
+    const float grey = glm::dot(glm::vec3(image.color), glm::vec3(0.30f, 0.59f, 0.11f));
+    return {glm::mix(glm::vec3(image.color), glm::vec3(grey), 0.75f), image.color.a * 0.6f};
+}
+}  // namespace
+
 void UiPass::DrawWidget(const platform::Widget& widget, const platform::UiSystem& ui, TextureCache& textures) {
     const platform::Rect rect = widget.ScreenRect();
     if (auto* image = dynamic_cast<const platform::Image*>(&widget)) {
         const GLuint texture = image->sprite ? textures.Get(image->sprite->texture) : 0;
+        const glm::vec4 color = FaceColor(*image);
         if (texture) {
             for (const TexturedRect& piece : FilledRect(rect.min, rect.max, {0, 0}, {1, 1}, image->FillAmount()))
-                batch_.Add(ToScreen(piece, ui), image->color, texture);
+                batch_.Add(ToScreen(piece, ui), color, texture);
         } else {
-            DrawRounded(rect, image->color, image->FillAmount(), ui);
+            DrawRounded(rect, color, image->FillAmount(), ui);
         }
     } else if (auto* raw = dynamic_cast<const platform::RawImage*>(&widget)) {
         if (const GLuint texture = textures.Get(raw->texture))

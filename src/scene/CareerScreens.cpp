@@ -18,6 +18,7 @@
 #include "presentation/EnableDisableHandler.h"
 #include "presentation/SimpleButtonScaleUIHandler.h"
 #include "presentation/SoundManager.h"
+#include "scene/ClassProps.h"
 #include "scene/Figures.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
@@ -30,8 +31,10 @@ namespace {
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kPaperCream{0.98f, 0.95f, 0.86f, 1.0f};
 constexpr glm::vec4 kCoinGold{0.98f, 0.82f, 0.30f, 0.9f};
-constexpr glm::vec4 kPictureColours[] = {
-    {0.55f, 0.78f, 0.55f, 1.0f}, {0.45f, 0.62f, 0.86f, 1.0f}, {0.86f, 0.62f, 0.40f, 1.0f}, {0.62f, 0.45f, 0.78f, 1.0f}};
+// The picture card sits to the left, leaving the right of the screen to the
+// class's building out in the street.
+constexpr glm::vec2 kPictureCentre{430.0f, 400.0f};
+constexpr glm::vec2 kPictureSize{300.0f, 220.0f};
 // The reward name the coin video button asks for.
 constexpr const char* kCoinVideoAction = "ClassCoins";
 
@@ -66,15 +69,19 @@ void BuildCoinPanel(SceneParts& parts) {
     parts.menu.CurrencyBg = panel;
 }
 
-// The pictures: the first class's is up when the screen first shows.
+// The pictures: the first class's is up when the screen first shows. Each
+// class's building stands where the dynamic props bring it to the spot on
+// show while that class is browsed.
 void BuildClassList(SceneParts& parts, const CareerData& career, GameObject& screen) {
     auto& classes = parts.menu.ClassSelectedManager->AddComponent<SelectedClassManager>();
     for (std::size_t i = 0; i < career.classes.size(); ++i) {
         const CareerClass& entry = career.classes[i];
-        const glm::vec4 colour = kPictureColours[i % std::size(kPictureColours)];
-        GameObject& picture =
-            MakePanel(parts.world, screen, "ClassImageReference", {640, 400}, {460, 220}, colour, false);
+        const int index = static_cast<int>(i);
+        GameObject& picture = MakeClassPicture(parts.world, screen, index, kPictureCentre, kPictureSize);
         picture.SetActive(i == 0);
+        if (parts.gameplay.Environment_DynamicProps)
+            MakeClassBuilding(parts.world, *parts.gameplay.Environment_DynamicProps, index,
+                              kClassOnShowSpot - entry.Environment_DynamicPropsMove);
         classes._ClassAttributes.push_back({entry.ClassName, entry.CostOfProduct, entry.Environment_DynamicPropsMove,
                                             platform::Ref<GameObject>(picture)});
     }
@@ -83,11 +90,11 @@ void BuildClassList(SceneParts& parts, const CareerData& career, GameObject& scr
 void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler& handler) {
     GameObject& panel = MakePanel(parts.world, screen, "NotEnoughCash", kScreenCentre, kFullScreen, kDim);
     MakePanel(parts.world, panel, "Box", kScreenCentre, {720, 400}, kPaperCream);
-    MakeLabel(parts.world, panel, "Message", {640, 480}, {640, 70}, "Not enough coins for this class", 40.0f);
+    MakeLabel(parts.world, panel, "Message", {640, 455}, {640, 70}, "Not enough coins for this class", 40.0f);
     GameObject& balance = parts.world.CreateObject("Balance", &panel);
-    MakeCoinLabel(parts, balance, {640, 410});
+    MakeCoinLabel(parts, balance, {640, 385});
 
-    auto& watch = MakeButton(parts.world, panel, "WatchVideoBtn", {640, 310}, {460, 90}, "Watch a video for coins");
+    auto& watch = MakeButton(parts.world, panel, "WatchVideoBtn", {640, 285}, {460, 90}, "Watch a video for coins");
     watch.GetGameObject().AddComponent<SimpleButtonScaleUIHandler>();
     auto& rewarded = watch.GetGameObject().AddComponent<SimpleRewardedVideoHandler>();
     rewarded.CurrentRewardedVideoAction = kCoinVideoAction;
@@ -96,7 +103,8 @@ void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIH
     // With the coins in hand the player goes back to the class to pay.
     rewarded.RewardedAction.AddListener(panel, [](GameObject& p) { p.SetActive(false); });
 
-    auto& close = MakeButton(parts.world, panel, "CloseBtn", {940, 510}, {80, 80}, "X");
+    // In the box's corner, clear of the message.
+    auto& close = MakeButton(parts.world, panel, "CloseBtn", {965, 525}, {64, 64}, "X");
     close.onClick.AddListener(panel, [](GameObject& p) {
         PlayButtonClick();
         p.SetActive(false);

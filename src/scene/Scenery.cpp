@@ -1,6 +1,7 @@
 // The 3D scenery that the screens switch: the staff room behind the menus,
 // the classroom props and walls, the teacher figures, the particle effects.
 #include "platform/camera/Camera.h"
+#include "scene/ClassProps.h"
 #include "scene/Figures.h"
 #include "scene/LevelParts.h"
 #include "scene/Rooms.h"
@@ -33,6 +34,8 @@ void BuildScenery(SceneParts& parts) {
     gameplay.Environment_DynamicProps = Make(parts, "Environment_DynamicProps", true);
     gameplay.Environment_StaticProps = Make(parts, "Environment_StaticProps", false);
     gameplay.Environment_PropsForClassSelection = Make(parts, "Environment_PropsForClassSelection", false);
+    // The class buildings join the dynamic props with the class list.
+    BuildClassSelectionView(parts.world, *gameplay.Environment_PropsForClassSelection);
     gameplay.ClassRoomWalls = Make(parts, "ClassRoomWalls", false);
     BuildClassroomShell(parts.world, *gameplay.ClassRoomWalls);
     BuildStaffRoom(parts.world, *menu.StaffRoom);
