@@ -10,8 +10,13 @@
 # so the page fetches three files besides itself.
 
 set(SCHOOLDAY_WEB_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page and the browser game are put")
-set(SCHOOLDAY_WEB_OPTIMIZE "-Os" CACHE STRING "The optimisation flag of the browser build (its download size depends on it)")
+# -O2 starts the game about a third sooner than -Os for 45 KB more download
+# (brotli); -flto and -O3 buy nothing.
+set(SCHOOLDAY_WEB_OPTIMIZE "-O2" CACHE STRING "The optimisation flags of the browser build, a list")
 set(SCHOOLDAY_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The TrueType font the UI is drawn in")
+
+# The build type adds no optimisation of its own; SCHOOLDAY_WEB_OPTIMIZE decides.
+set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG")
 
 # Debian's header-only libraries, and nothing else of /usr/include: its C
 # library headers would shadow Emscripten's own.

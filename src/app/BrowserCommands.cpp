@@ -45,7 +45,13 @@ json Locate(Driver& driver, const Driver::Args& args) {
 }
 }  // namespace
 
-void RegisterBrowserCommands(Driver& driver) { driver.AddCommand("locate", Locate); }
+void RegisterBrowserCommands(Driver& driver) {
+    driver.AddCommand("locate", Locate);
+    // The canvas follows the page: the next frame would undo any other size.
+    driver.AddCommand("resize", [](Driver&, const Driver::Args&) {
+        return Driver::Fail("resize: the canvas fills the page; resize the browser window (or the test's viewport) instead");
+    });
+}
 
 // The window's screenshot writes a PNG file, which a page has no place for.
 void RegisterScreenshotCommand(Driver& driver, WindowApp&) {

@@ -2,6 +2,7 @@
 // (WindowCommands.h):
 //   locate PATH       where the object is on the canvas, without touching it
 //   screenshot FILE   not here: the page's own screenshot shows the canvas
+//   resize W H        not here: the canvas follows the page's size
 //
 //     Driver driver(session);
 //     RegisterWindowCommands(driver, app);

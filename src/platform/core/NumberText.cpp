@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace platform {
@@ -27,7 +28,8 @@ std::from_chars_result Read(const char* first, const char* last, T& value, T (*c
     const T read = convert(text, &end);
     if (end == text) return {first, std::errc::invalid_argument};
     const char* stop = first + (end - text);
-    if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+    // strtod also says ERANGE for a tiny number it could still give (subnormal); from_chars takes those.
+    if (errno == ERANGE && (std::isinf(read) || read == T(0))) return {stop, std::errc::result_out_of_range};
     value = read;
     return {stop, std::errc()};
 }
