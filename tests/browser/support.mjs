@@ -60,8 +60,7 @@ function chromiumPath() {
 // Headless, with a fresh profile (Playwright makes one per launch).
 export function launchChromium(extraArgs = []) {
   const args = ["--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    // Sound waits for the player's first tap, as on a phone.
-    "--autoplay-policy=user-gesture-required", ...extraArgs];
+    ...extraArgs];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
 }
