@@ -1,5 +1,6 @@
 #include "day/LevelManager.h"
 
+#include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
@@ -22,15 +23,6 @@ std::string_view EnumName(Task task) {
     return "Unknown";
 }
 
-namespace {
-GamePlayHandler* Gameplay() {
-    return GameManager::gameManager ? GameManager::gameManager->gameplayHandler.Get() : nullptr;
-}
-void Show(const LevelManager::ObjectRef& object, bool active) {
-    if (object) object->SetActive(active);
-}
-}  // namespace
-
 bool LevelManager::HallwayZForClass(int classIndex, float& z) {
     static constexpr float kHallwayZ[] = {0.0f, -11.5f, -22.5f, -33.5f};
     if (classIndex < 0 || classIndex >= 4) return false;
@@ -51,10 +43,10 @@ bool LevelManager::HasContentFor(Task task) const {
 }
 
 void LevelManager::OnCreate() {
-    GamePlayHandler* gameplay = Gameplay();
+    GamePlayHandler* gameplay = CurrentGameplay();
     const int teacher = GameConstants::ReturnIntPrefsData(GameConstants::SelectedCharacter, 0);
-    if (gameplay && teacher == 0) Show(gameplay->FemaleTeacher, true);
-    if (gameplay && teacher == 1) Show(gameplay->MaleTeacher, true);
+    if (gameplay && teacher == 0) SetActive(gameplay->FemaleTeacher, true);
+    if (gameplay && teacher == 1) SetActive(gameplay->MaleTeacher, true);
 
     float hallwayZ = 0.0f;
     if (Characters_Stand_HallMonitor && HallwayZForClass(GameConstants::CurrentSelectedClass, hallwayZ)) {
@@ -65,21 +57,21 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::Arrange(const Arrangement& groups) {
-    Show(Character_SitChairs, groups.sitChairs);
-    Show(Characters_StandinLine, groups.standInLine);
-    Show(Characters_Sit_FindCheater, groups.sitFindCheater);
-    Show(Characters_Stand_HallMonitor, groups.standHallMonitor);
+    SetActive(Character_SitChairs, groups.sitChairs);
+    SetActive(Characters_StandinLine, groups.standInLine);
+    SetActive(Characters_Sit_FindCheater, groups.sitFindCheater);
+    SetActive(Characters_Stand_HallMonitor, groups.standHallMonitor);
 }
 
 // The groups for the first task, and its start prompt, before the player taps.
 void LevelManager::OnStart() {
     if (!HasContentFor(CurrentState)) return;
-    GamePlayHandler* gameplay = Gameplay();
+    GamePlayHandler* gameplay = CurrentGameplay();
     auto showPrompt = [gameplay](std::size_t index) {
-        if (gameplay && index < gameplay->GamePlayStartBtn_Text.size()) Show(gameplay->GamePlayStartBtn_Text[index], true);
+        if (gameplay && index < gameplay->GamePlayStartBtn_Text.size()) SetActive(gameplay->GamePlayStartBtn_Text[index], true);
     };
     auto hideCrossHair = [gameplay] {
-        if (gameplay) Show(gameplay->CrossHair, false);
+        if (gameplay) SetActive(gameplay->CrossHair, false);
     };
     switch (CurrentState) {
         case Task::CheckPapers:
@@ -105,10 +97,10 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::StartGamePlay() {
-    GamePlayHandler* gameplay = Gameplay();
+    GamePlayHandler* gameplay = CurrentGameplay();
     if (gameplay) {
         gameplay->GPButtonsHide();
-        for (auto& prompt : gameplay->GamePlayStartBtn_Text) Show(prompt, false);
+        for (auto& prompt : gameplay->GamePlayStartBtn_Text) SetActive(prompt, false);
     }
     GamePlayTeachers();
     if (!HasContentFor(CurrentState)) return;
@@ -117,24 +109,24 @@ void LevelManager::StartGamePlay() {
         case Task::CheckPapers:
         case Task::CheckDrawing:
         case Task::CheckPapersWithoutSprites:
-            Show(GamePlayCam, true);
+            SetActive(GamePlayCam, true);
             Arrange({false, true, false, false});
             if (CurrentState == Task::CheckPapers) StartRoutine(SetPaper());
             if (CurrentState == Task::CheckDrawing) StartRoutine(SetDrawing());
             if (CurrentState == Task::CheckPapersWithoutSprites) StartRoutine(SetPaperWithoutSprites());
             break;
         case Task::AskQuestions:
-            Show(GamePlayCam, true);
+            SetActive(GamePlayCam, true);
             Arrange({true, false, false, false});
             StartRoutine(SetQuestions());
             break;
         case Task::FindCheater:
-            Show(GamePlayCam, true);
+            SetActive(GamePlayCam, true);
             Arrange({false, false, true, false});
             FindCheaterInClass();
             break;
         case Task::HallMonitor:
-            Show(GamePlayCam, false);
+            SetActive(GamePlayCam, false);
             Arrange({false, false, false, true});
             StartRoutine(MonitorHall());
             break;
@@ -142,28 +134,28 @@ void LevelManager::StartGamePlay() {
 }
 
 void LevelManager::FindCheaterInClass() {
-    GamePlayHandler* gameplay = Gameplay();
+    GamePlayHandler* gameplay = CurrentGameplay();
     if (!gameplay) return;
-    Show(gameplay->FindCheatersTaskInputController, true);
+    SetActive(gameplay->FindCheatersTaskInputController, true);
     if (GamePlayCam)
         if (auto* look = GamePlayCam->GetComponent<SmoothMouseLook>()) look->SetEnabled(true);
-    Show(gameplay->CrossHair, true);
+    SetActive(gameplay->CrossHair, true);
     if (Characters_Sit_FindCheater)
         if (auto* controller = Characters_Sit_FindCheater->GetComponent<FindCheaterController>())
             controller->SetEnabled(true);
 }
 
 void LevelManager::GamePlayTeachers() {
-    GamePlayHandler* gameplay = Gameplay();
+    GamePlayHandler* gameplay = CurrentGameplay();
     if (!gameplay) return;
     const bool inHall = CurrentState == Task::HallMonitor;
-    Show(gameplay->TeacherForHall, inHall);
-    Show(gameplay->TeacherForClass, !inHall);
+    SetActive(gameplay->TeacherForHall, inHall);
+    SetActive(gameplay->TeacherForClass, !inHall);
 }
 
 void LevelManager::CheckForDayComplete() {
     if (LevelsTask == 3) {
-        if (GamePlayHandler* gameplay = Gameplay()) gameplay->ShowLevelComplete();
+        if (GamePlayHandler* gameplay = CurrentGameplay()) gameplay->ShowLevelComplete();
     } else if (GameManager::gameManager) {
         GameManager::gameManager->ChangeGameState(GameState::TaskComplete);
     }

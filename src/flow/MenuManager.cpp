@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
 #include "flow/GameManager.h"
 #include "presentation/SoundManager.h"
@@ -17,9 +18,6 @@ void Show(std::initializer_list<const Ref<GameObject>*> objects, bool active) {
         if (*o) (*o)->SetActive(active);
 }
 
-GamePlayHandler* Gameplay() {
-    return GameManager::gameManager ? GameManager::gameManager->gameplayHandler.Get() : nullptr;
-}
 
 void PlayTaskAndDayCompleteSound() {
     if (SoundManager::soundManager) SoundManager::soundManager->PlayTaskandDayCompleteMusic();
@@ -34,7 +32,7 @@ void MenuManager::OnDisable() { GameManager::OnGameStateDelegate.RemoveListeners
 
 void MenuManager::ChangeGameState() {
     if (!GameManager::gameManager) return;
-    GamePlayHandler* gameplay = Gameplay();
+    GamePlayHandler* gameplay = CurrentGameplay();
     switch (GameManager::gameManager->CurrentState) {
         case GameState::SplashScreen: Show({&SplashScreen}, true); break;
         case GameState::AgeSelectionScreen: Show({&AgeSelectionScreen}, true); break;
@@ -73,7 +71,7 @@ void MenuManager::ChangeGameState() {
 
 void MenuManager::Hide() {
     if (!GameManager::gameManager) return;
-    GamePlayHandler* gameplay = Gameplay();
+    GamePlayHandler* gameplay = CurrentGameplay();
     switch (GameManager::gameManager->PreviousState) {
         case GameState::SplashScreen: Show({&SplashScreen}, false); break;
         case GameState::AgeSelectionScreen: Show({&AgeSelectionScreen}, false); break;

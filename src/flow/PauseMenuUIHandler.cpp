@@ -1,6 +1,7 @@
 #include "flow/PauseMenuUIHandler.h"
 
 #include "ads/AdsManager.h"
+#include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
 #include "day/LevelManager.h"
 #include "flow/GameManager.h"
@@ -8,12 +9,6 @@
 #include "presentation/SoundManager.h"
 
 namespace schoolday {
-
-namespace {
-GamePlayHandler* Gameplay() {
-    return GameManager::gameManager ? GameManager::gameManager->gameplayHandler.Get() : nullptr;
-}
-}  // namespace
 
 // Wired once, so every click runs its action exactly once however often the
 // menu has been shown.
@@ -24,14 +19,14 @@ void PauseMenuUIHandler::OnStart() {
 
 void PauseMenuUIHandler::Resume() {
     PlayButtonClick();
-    if (GamePlayHandler* gameplay = Gameplay(); gameplay && gameplay->PauseMenu) gameplay->PauseMenu->SetActive(false);
+    if (GamePlayHandler* gameplay = CurrentGameplay(); gameplay && gameplay->PauseMenu) gameplay->PauseMenu->SetActive(false);
     platform::Runtime::Current().Time().SetTimeScale(1.0f);
     if (GameManager::gameManager) GameManager::gameManager->ChangeGameState(GameState::GamePlay);
 }
 
 void PauseMenuUIHandler::Home() {
     PlayButtonClick();
-    if (GamePlayHandler* gameplay = Gameplay())
+    if (GamePlayHandler* gameplay = CurrentGameplay())
         if (platform::GameObject* level = gameplay->SpawnedLevelObject()) GetWorld().Destroy(*level);
     platform::Runtime::Current().Time().SetTimeScale(1.0f);
     if (AdsManager::Instance) AdsManager::Instance->ShowVideoAd();

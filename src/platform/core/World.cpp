@@ -97,13 +97,18 @@ GameObject& World::CopySubtree(const GameObject& original, std::vector<std::pair
     return copy;
 }
 
-GameObject& World::Instantiate(const GameObject& original) {
+GameObject& World::CopyAndRemap(const GameObject& original) {
     std::vector<std::pair<const Object*, Object*>> pairs;
     GameObject& copy = CopySubtree(original, pairs);
     std::unordered_map<const Object*, Object*> map(pairs.begin(), pairs.end());
     RemapVisitor remap(map);
     for (auto& [from, to] : pairs)
         if (auto* component = dynamic_cast<Component*>(to)) component->Reflect(remap);
+    return copy;
+}
+
+GameObject& World::Instantiate(const GameObject& original) {
+    GameObject& copy = CopyAndRemap(original);
     copy.transform_.localPosition_ = glm::vec3(0.0f);
     copy.transform_.localRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     AwakenCopy(copy);
@@ -111,12 +116,7 @@ GameObject& World::Instantiate(const GameObject& original) {
 }
 
 GameObject& World::Instantiate(const GameObject& original, GameObject& parent) {
-    std::vector<std::pair<const Object*, Object*>> pairs;
-    GameObject& copy = CopySubtree(original, pairs);
-    std::unordered_map<const Object*, Object*> map(pairs.begin(), pairs.end());
-    RemapVisitor remap(map);
-    for (auto& [from, to] : pairs)
-        if (auto* component = dynamic_cast<Component*>(to)) component->Reflect(remap);
+    GameObject& copy = CopyAndRemap(original);
     copy.parent_ = &parent;
     parent.children_.push_back(&copy);
     AwakenCopy(copy);

@@ -103,6 +103,8 @@ private:
 
     GameObject& Adopt(std::unique_ptr<GameObject> object);
     GameObject& CopySubtree(const GameObject& original, std::vector<std::pair<const Object*, Object*>>& map);
+    // The whole subtree copied, its references re-pointed into the copy.
+    GameObject& CopyAndRemap(const GameObject& original);
     void AwakenCopy(GameObject& copy);
     void CloseBatch();
     void FreeDestroyed();
