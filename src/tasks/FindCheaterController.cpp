@@ -106,6 +106,8 @@ bool FindCheaterController::AimAtCheater() {
 platform::Routine FindCheaterController::WaitForFindToCheater() {
     while (true) {
         co_await platform::NextFrame();
+        // The fill counts frames, not game time: a paused test holds it.
+        if (DayIsPaused()) continue;
         if (AimAtCheater()) {
             Ref<GameObject> student = hit.gameObject();
             // The catch sequence, inline: no aiming happens during it.

@@ -37,7 +37,8 @@ GameObject* QuestionsAskScreen::TappedStudent() {
     ray = camera->ScreenPointToRay(runtime.Input().PointerPosition(), runtime.Ui().ScreenSize());
     if (!platform::Physics::Raycast(GetWorld(), ray, hit)) return nullptr;
     GameObject* target = hit.gameObject();
-    const bool chosen = target && ChooseStudent && target->CompareTag("QuestionAnswer") &&
+    // A tap on the pause menu is not a tap on the student behind it.
+    const bool chosen = target && ChooseStudent && !DayIsPaused() && target->CompareTag("QuestionAnswer") &&
                         runtime.Input().PointerDownThisFrame();
     return chosen ? target : nullptr;
 }

@@ -81,3 +81,43 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PauseOverTaskScreen, ::testing::ValuesIn(kTa
                          [](const ::testing::TestParamInfo<TaskScreenCase>& info) { return info.param.name; });
 
 }  // namespace schoolday::testing
+
+namespace schoolday::testing {
+
+// Checks made every frame (the cross-hair's fill, the view's drag and its
+// smoothing, the tap on a student) hold still while the menu is up.
+TEST_F(Pause, HoldsTheTestStillUntilResumed) {
+    PlayDay(0);
+    ASSERT_TRUE(WaitForTask(TestRunning, 4));
+    Do("aim " + Do("state")["task"]["cheater"]["path"].get<std::string>());
+    Do(kPauseBtn);
+    const float fill = Do("state")["task"]["fill"];
+    ASSERT_LT(fill, 1.0f);
+    const glm::quat view = Level()->GamePlayCam->GetTransform().LocalRotation();
+
+    for (int frame = 0; frame < 120; ++frame) Do("look 0.5 0.2");
+    const nlohmann::json task = Do("state")["task"];
+    EXPECT_EQ(task["fill"], fill);
+    EXPECT_EQ(task["caught"], 0);
+    EXPECT_EQ(Level()->GamePlayCam->GetTransform().LocalRotation(), view);
+
+    Do(kResumeBtn);
+    Do("frames 101");
+    EXPECT_EQ(Do("state")["task"]["caught"], 1);
+}
+
+TEST_F(Pause, ATapOnTheMenuChoosesNoStudentBehindIt) {
+    PlayDay(3);
+    ASSERT_TRUE(WaitForTask(HandsUp, 8));
+    const std::string student = Do("state")["task"]["handsUp"][0];
+    Do(kPauseBtn);
+    Do("tap " + student);
+    Do("frames 2");
+    EXPECT_TRUE(Do("state")["task"]["chooseStudent"].get<bool>());
+
+    Do(kResumeBtn);
+    Do("tap " + student);
+    EXPECT_EQ(Do("state")["task"]["currentStudent"], student);
+}
+
+}  // namespace schoolday::testing
