@@ -55,13 +55,15 @@ platform::Routine QuestionsAskScreen::WaitForAnswer() {
         if (QuestionAnswerController* controller = Controller()) controller->HideArrowsandTags();
         SetRootMotion(student, true);
         PlayAnimation(student, "Stand Up");
-        Student* record = student->GetComponentInChildren<Student>(true);
+        // A handle: the class may be gone (Home) when the stand-up is over.
+        platform::Ref<Student> record = student->GetComponentInChildren<Student>(true);
         if (record) SetActive(record->Arrow, false);
         co_await platform::Seconds(1.5);
 
-        if (record && record->IsAlive()) {
-            SetActive(record->Answer, true);
-            studentAnswer = record->RightAnswer;
+        if (Student* answering = record.Get()) {
+            SetActive(answering->Answer, true);
+            QuestionAnswerController* controller = Controller();
+            studentAnswer = controller ? controller->HoldsRightAnswer(*answering) : answering->RightAnswer;
         }
         SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, true);
         SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, true);
