@@ -117,11 +117,10 @@ platform::Routine FindCheaterController::WaitForFindToCheater() {
             PlayAnimation(student.Get(), "Caught");
             SetRootMotion(student.Get(), true);
             if (platform::Image* fill = FillImage()) fill->SetFillAmount(0.0f);
-            GamePlayHandler* gameplay = CurrentGameplay();
-            if (gameplay) SetActive(gameplay->GetOut_Text, true);
+            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, true);
             SetCheatingEffect(false);
             co_await platform::Seconds(1.5);
-            if ((gameplay = CurrentGameplay())) SetActive(gameplay->GetOut_Text, false);
+            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, false);
             co_await platform::Seconds(0.5);
             PlayAnimation(student.Get(), "Stand Up");
             co_await platform::Seconds(1.3);

@@ -47,16 +47,16 @@ GameObject* QuestionsAskScreen::TappedStudent() {
 platform::Routine QuestionsAskScreen::WaitForAnswer() {
     while (TapDetectionOn()) {
         co_await platform::NextFrame();
-        GameObject* student = TappedStudent();
+        // Handles: the class may be gone (Home) when the stand-up is over.
+        const platform::Ref<GameObject> student = TappedStudent();
         if (!student) continue;
 
         ChooseStudent = false;
         CurrentStudent = student;
         if (QuestionAnswerController* controller = Controller()) controller->HideArrowsandTags();
-        SetRootMotion(student, true);
-        PlayAnimation(student, "Stand Up");
-        // A handle: the class may be gone (Home) when the stand-up is over.
-        platform::Ref<Student> record = student->GetComponentInChildren<Student>(true);
+        SetRootMotion(student.Get(), true);
+        PlayAnimation(student.Get(), "Stand Up");
+        const platform::Ref<Student> record = student->GetComponentInChildren<Student>(true);
         if (record) SetActive(record->Arrow, false);
         co_await platform::Seconds(1.5);
 
