@@ -64,12 +64,23 @@ json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
     }
     return Driver::Ok();
 }
+
+// As the window system reports a lost focus or a minimised window.
+json Focus(Driver& driver, WindowApp& app, const Driver::Args& args) {
+    if (args.size() != 1 || (args[0] != "lost" && args[0] != "minimised"))
+        return Driver::Fail("usage: focus lost|minimised");
+    app.GetWindow().LoseFocus();
+    app.FeedInput();
+    driver.Step();
+    return Driver::Ok();
+}
 }  // namespace
 
 void RegisterWindowCommands(Driver& driver, WindowApp& app) {
     driver.AddCommand("resize", [&app](Driver&, const Driver::Args& args) { return Resize(app, args); });
     driver.AddCommand("buttons", [&app](Driver&, const Driver::Args&) { return Buttons(app); });
     driver.AddCommand("key", [&app](Driver& d, const Driver::Args& args) { return Key(d, app, args); });
+    driver.AddCommand("focus", [&app](Driver& d, const Driver::Args& args) { return Focus(d, app, args); });
     RegisterScreenshotCommand(driver, app);
 }
 

@@ -16,6 +16,19 @@ namespace {
 constexpr int kPauseButtonOrder = 10;
 constexpr int kPauseMenuOrder = 20;
 
+// Home's question, over the whole menu so nothing else answers until it has.
+void BuildHomeConfirm(SceneParts& parts, GameObject& menu, PauseMenuUIHandler& handler) {
+    GameObject& confirm = MakePanel(parts.world, menu, "HomeConfirm", kScreenCentre, kFullScreen, {0, 0, 0, 0.5f});
+    // Below the menu's title, which stays readable above it.
+    GameObject& box = MakePanel(parts.world, confirm, "Panel", {640, 310}, {760, 340}, {0.97f, 0.95f, 0.90f, 1});
+    MakeLabel(parts.world, box, "Question", {640, 420}, {700, 70}, "Go home?", 56.0f);
+    MakeLabel(parts.world, box, "Message", {640, 345}, {700, 60}, "The day in progress will be lost.", 34.0f);
+    handler.ConfirmHomeBtn = MakeButton(parts.world, box, "ConfirmHomeBtn", {480, 225}, {280, 96}, "Go home");
+    handler.CancelHomeBtn = MakeButton(parts.world, box, "CancelHomeBtn", {800, 225}, {280, 96}, "Keep playing");
+    confirm.SetActive(false);
+    handler.HomeConfirm = confirm;
+}
+
 void BuildPauseMenu(SceneParts& parts, GameObject& screen) {
     GameObject& menu = MakePanel(parts.world, screen, "PauseMenu", kScreenCentre, kFullScreen, {0, 0, 0, 0.6f});
     menu.AddComponent<platform::Canvas>().sortingOrder = kPauseMenuOrder;
@@ -23,6 +36,7 @@ void BuildPauseMenu(SceneParts& parts, GameObject& screen) {
     MakeLabel(parts.world, menu, "Title", {640, 540}, {700, 100}, "Paused", 72.0f).color = {1, 1, 1, 1};
     handler.ResumetBtn = MakeButton(parts.world, menu, "ResumetBtn", {640, 380}, {360, 100}, "Resume");
     handler.HomeBtn = MakeButton(parts.world, menu, "HomeBtn", {640, 240}, {360, 100}, "Home");
+    BuildHomeConfirm(parts, menu, handler);
     menu.SetActive(false);
     parts.gameplay.PauseMenu = menu;
 }
