@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (options.version) {
+        std::cout << "schoolday " << SCHOOLDAY_VERSION << "\n";
+        return 0;
+    }
     if (options.checkContent) return RunContentCheck(options, std::cout);
     if (!options.headless) {
 #ifdef SCHOOLDAY_WITH_WINDOW

@@ -54,6 +54,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return false;
@@ -69,6 +71,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 std::string UsageText() {
     return "usage: schoolday [--headless] [--drive] [--store PATH | --memory-store] [--seed N] [--content DIR]\n"
            "       schoolday --check-content [DIR]\n"
+           "       schoolday --version\n"
            "  --headless      run without a window\n"
            "  --drive         read automation commands on stdin, answer JSON lines on stdout\n"
            "  --store PATH    keep progress in this file instead of the user's data folder\n"
@@ -78,7 +81,8 @@ std::string UsageText() {
            "                  instead of the ones built into the game\n"
            "  --check-content [DIR]\n"
            "                  check the built-in content, or DIR's, report every fault and\n"
-           "                  warning, and exit: 1 when there is a fault, 0 otherwise\n";
+           "                  warning, and exit: 1 when there is a fault, 0 otherwise\n"
+           "  --version       print the game's version and stop\n";
 }
 
 }  // namespace schoolday::app

@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::filesystem::path> contentFolder;
     bool checkContent = false;
     bool help = false;
+    bool version = false;
 };
 
 // Fills `options`; on a bad command line returns false with `error` set.

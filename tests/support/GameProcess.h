@@ -16,9 +16,8 @@ class GameProcess {
 public:
     // `unsetDisplay` starts it as if there were no display at all.
     explicit GameProcess(const std::vector<std::string>& args, bool unsetDisplay = false);
-    // Runs `program` instead of the built game (a copy of it, or a wrapper
-    // that starts it), with `args` after it.
-    GameProcess(const std::filesystem::path& program, const std::vector<std::string>& args);
+    // Another program (an installed copy, or one that starts the game).
+    GameProcess(const std::string& program, const std::vector<std::string>& args, bool unsetDisplay = false);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
 
@@ -31,8 +30,6 @@ public:
     std::string Stderr() const;
 
 private:
-    GameProcess(const std::filesystem::path& program, const std::vector<std::string>& args, bool unsetDisplay);
-
     int pid_ = -1;
     int toChild_ = -1;
     int fromChild_ = -1;
