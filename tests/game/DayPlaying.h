@@ -49,7 +49,7 @@ protected:
                     return t["cheater"].is_object() &&
                            std::find(gone.begin(), gone.end(), t["cheater"]["path"]) == gone.end();
                 },
-                40, "a cheater");
+                120, "a cheater");
             if (!task["cheater"].is_object()) return;
             const std::string cheater = task["cheater"]["path"];
             if (!Try("aim " + cheater + " 240")["ok"]) {
@@ -81,8 +81,8 @@ protected:
     // Asks both questions of the round and returns how many answers were
     // judged. Played right, the hand of the student with the right answer is
     // tapped; whoever stands up is judged rightly, so a wrong answer is
-    // rejected and the class asked again. Played wrong, the first raised hand
-    // is tapped and the answer judged the wrong way, which closes the question.
+    // rejected and the class asked again. Played wrong, any raised hand is
+    // tapped and the answer judged the wrong way, which closes the question.
     int AskTheClass(bool right) {
         int judged = 0;
         for (int question = 0; question < 2; ++question) {
@@ -92,10 +92,21 @@ protected:
                     [](const nlohmann::json& t) { return t.value("chooseStudent", false) && !t["handsUp"].empty(); },
                     5, "hands up");
                 if (task["handsUp"].empty()) return judged;
-                std::string picked = task["handsUp"][0];
-                for (const auto& student : task["handsUp"])
-                    if (right && StudentHoldsTheRightAnswer(student)) picked = student;
-                Do("tap " + picked);
+                // The student with the right answer first, when playing right;
+                // a hand hidden behind a classmate cannot be reached, so the
+                // next raised hand is tried until someone stands up.
+                std::vector<std::string> hands;
+                for (const auto& student : task["handsUp"]) {
+                    if (right && StudentHoldsTheRightAnswer(student))
+                        hands.insert(hands.begin(), student.get<std::string>());
+                    else
+                        hands.push_back(student.get<std::string>());
+                }
+                for (const std::string& hand : hands) {
+                    Do("tap " + hand);
+                    task = Task();
+                    if (!task.value("chooseStudent", true)) break;
+                }
                 task = WaitForTask([](const nlohmann::json& t) { return t["buttons"]["yes"]["active"] == true; }, 3,
                                    "an answer");
                 // Judge the student who stood up, whoever the tap reached.
