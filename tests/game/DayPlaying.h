@@ -15,25 +15,30 @@ namespace schoolday::testing {
 
 class DayPlayTest : public GameTest {
 protected:
+    // Frames played between two looks at the game while waiting: a tenth of
+    // a second, far less than anything a task waits for, and a report of
+    // the whole game is not free.
+    static constexpr int kFramesBetweenLooks = 6;
+
     nlohmann::json Task() { return Do("state")["task"]; }
     nlohmann::json Level() { return Do("state")["level"]; }
 
     // Plays frames until `ready` holds for the task report, at most `seconds`.
     nlohmann::json WaitForTask(const std::function<bool(const nlohmann::json&)>& ready, double seconds,
                                const char* what) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); frame += kFramesBetweenLooks) {
             nlohmann::json task = Task();
             if (!task.is_null() && ready(task)) return task;
-            Do("frames 1");
+            Do("frames " + std::to_string(kFramesBetweenLooks));
         }
         ADD_FAILURE() << "timed out waiting for " << what;
         return Task();
     }
 
     bool WaitForState(const std::string& state, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); frame += kFramesBetweenLooks) {
             if (Do("state")["gameState"] == state) return true;
-            Do("frames 1");
+            Do("frames " + std::to_string(kFramesBetweenLooks));
         }
         ADD_FAILURE() << "timed out waiting for " << state;
         return false;
