@@ -51,7 +51,7 @@ GameObject& BuildLevel(SceneParts& parts, const DayContent& day) {
     GameObject& level = world.CreateTemplate("Level_" + std::to_string(day.index + 1));
     auto& driver = level.AddComponent<LevelManager>();
     SetContent(driver, day);
-    BuildClassroom(world, level);
+    BuildClassroom(world, level, day);
     BuildCameras(world, level, driver);
     BuildTestClass(world, level, driver);
     BuildSeatedClass(world, level, driver, day);
