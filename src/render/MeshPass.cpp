@@ -16,8 +16,8 @@ namespace {
 constexpr platform::PrimitiveMesh kPrimitives[] = {platform::PrimitiveMesh::Box, platform::PrimitiveMesh::Sphere,
                                                   platform::PrimitiveMesh::Cylinder, platform::PrimitiveMesh::Capsule,
                                                   platform::PrimitiveMesh::Quad};
-// Parts no wider than this (eyes, buttons, hands) use the coarser shapes.
-constexpr float kSmallPart = 0.16f;
+// Parts no wider than this (heads, limbs, hands, props) use the coarser shapes.
+constexpr float kSmallPart = 0.45f;
 // Room shells (floors, walls, ceilings) go after everything else: whatever
 // stands in the room covers them.
 constexpr float kShellSize = 3.5f;

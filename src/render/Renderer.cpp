@@ -94,6 +94,7 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
         p.meshes.Draw(p.list.meshes, viewProjection, camera->GetGameObject().GetTransform().Position(), mirrored);
         p.billboards.Draw(p.list, view, viewProjection, p.textures, p.disc);
         stats_.meshes = p.list.meshes.size();
+        stats_.vertices = p.meshes.VertexCount();
         stats_.sprites = p.list.sprites.size();
         stats_.particles = p.list.particles.size();
     }

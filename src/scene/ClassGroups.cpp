@@ -47,12 +47,10 @@ void AddHandReach(GameObject& pupil, float height) {
     const rig::Proportions p = rig::ProportionsOf(height);
     const float shoulder = p.hip - 0.55f * rig::kSeatDrop + 0.03f + p.shoulder;
     const float reach = p.upperArm + p.foreArm + 0.12f;
-    auto& hand = pupil.AddComponent<RaisedHandReach>();
-    const auto& body = *pupil.GetComponent<platform::BoxCollider>();
-    hand.bodyCenter = body.center;
-    hand.bodySize = body.size;
-    hand.handCenter = {0.22f, shoulder + reach * 0.5f, 0.05f};
-    hand.handSize = {0.26f, reach, 0.3f};
+    auto& hand = pupil.AddComponent<platform::BoxCollider>();
+    hand.center = {0.24f, shoulder + reach * 0.5f, 0.05f};
+    hand.size = {0.2f, reach, 0.24f};
+    pupil.AddComponent<RaisedHandReach>();
 }
 
 GameObject& Effect(platform::World& world, GameObject& pupil, const std::string& name, glm::vec4 color, glm::vec3 at) {
@@ -93,12 +91,10 @@ void BuildSeatedClass(platform::World& world, GameObject& level, LevelManager& d
         pupil.SetTag("WaitForQuestion");
         AddHandReach(pupil, StudentLook(seat + 2).height);
         auto& record = pupil.AddComponent<Student>();
-        // The raised arm itself shows the hand is up; the arrow marks it
-        // with a little bright star over the hand.
+        // The raised arm itself shows the hand is up: the arrow the game
+        // shows with it draws nothing of its own.
         GameObject& arrow = world.CreateObject("Arrow", &pupil);
-        arrow.GetTransform().SetLocalPosition({0.3f, 1.62f, 0.05f});
-        MakeProp(world, arrow, "Star", {0.0f, 0.0f, 0.0f}, {0.09f, 0.09f, 0.09f}, {1.0f, 0.85f, 0.25f, 1.0f},
-                 static_cast<int>(platform::PrimitiveMesh::Sphere));
+        arrow.GetTransform().SetLocalPosition({0.25f, 1.6f, 0.05f});
         arrow.SetActive(false);
         GameObject& answer = world.CreateObject("Answer", &pupil);
         answer.GetTransform().SetLocalPosition({0.0f, 1.45f, 0.0f});

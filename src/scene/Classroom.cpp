@@ -31,9 +31,9 @@ std::string_view SubjectOf(const DayContent& day) {
 // set off sideways from the front one, so from the camera every pupil shows
 // between or above the pupils in front.
 glm::vec3 SeatPosition(int seat) {
-    static constexpr float kRows[] = {2.6f, 0.3f};
-    static constexpr float kFront[] = {-15.95f, -14.65f, -13.35f};
-    static constexpr float kBack[] = {-16.75f, -15.3f, -14.0f};
+    static constexpr float kRows[] = {2.25f, -0.1f};
+    static constexpr float kFront[] = {-16.05f, -14.65f, -13.25f};
+    static constexpr float kBack[] = {-16.8f, -15.6f, -13.7f};
     const int row = (seat / 3) % 2;
     return {kRows[row], kFloorY, (row == 0 ? kFront : kBack)[seat % 3]};
 }

@@ -146,7 +146,7 @@ void Leg(World& world, GameObject& hips, const FigureLook& look, const rig::Prop
 FigureLook StudentLook(int number) {
     const std::size_t n = static_cast<std::size_t>(number < 0 ? -number : number);
     FigureLook look{kShirts[n % kShirts.size()], kTrousers[(n * 7 + 1) % kTrousers.size()],
-                    kSkins[(n * 3 + 1) % kSkins.size()], kHair[(n * 5 + 2) % kHair.size()],
+                    kSkins[(n * 3 + 1) % kSkins.size()], kHair[(n * 3 + 2) % kHair.size()],
                     1.35f + 0.05f * static_cast<float>(n % 3)};
     look.hairStyle = kStyles[(n * 5 + 1) % kStyles.size()];
     return look;
@@ -213,7 +213,7 @@ GameObject& MakeFigure(World& world, GameObject& parent, const std::string& name
         constexpr float kDeskTop = 0.6f;
         const float top = h - rig::kSeatDrop + 0.02f;
         collider.center = {0.0f, (top + kDeskTop) * 0.5f, 0.12f};
-        collider.size = {0.46f, top - kDeskTop, 0.44f};
+        collider.size = {0.42f, top - kDeskTop, 0.44f};
     } else {
         collider.center = {0.0f, h * 0.5f, 0.0f};
         collider.size = {0.55f, h, 0.45f};

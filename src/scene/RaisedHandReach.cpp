@@ -1,24 +1,20 @@
 #include "scene/RaisedHandReach.h"
 
-#include <glm/common.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace schoolday::scene {
 
+// Every box after the first on the pupil is the reach of the hand.
 void RaisedHandReach::Follow() {
-    auto* box = GetGameObject().GetComponent<platform::BoxCollider>();
-    if (!box) return;
-    if (!GetGameObject().CompareTag(kHandUpTag)) {
-        box->center = bodyCenter;
-        box->size = bodySize;
-        return;
+    const bool up = GetGameObject().CompareTag(kHandUpTag);
+    bool first = true;
+    for (const auto& component : GetGameObject().Components()) {
+        auto* box = dynamic_cast<platform::BoxCollider*>(component.get());
+        if (!box) continue;
+        if (!first && box->IsEnabled() != up) box->SetEnabled(up);
+        first = false;
     }
-    const glm::vec3 low = glm::min(bodyCenter - bodySize * 0.5f, handCenter - handSize * 0.5f);
-    const glm::vec3 high = glm::max(bodyCenter + bodySize * 0.5f, handCenter + handSize * 0.5f);
-    box->center = (low + high) * 0.5f;
-    box->size = high - low;
 }
 
 }  // namespace schoolday::scene

@@ -14,7 +14,6 @@
 #include "render/SceneWalk.h"
 #include "scene/Figures.h"
 #include "scene/LevelParts.h"
-#include "scene/RaisedHandReach.h"
 
 namespace schoolday::testing {
 namespace {
@@ -101,8 +100,9 @@ protected:
     LevelManager* driver_ = nullptr;
 };
 
-// The camera where the tap to start puts it, and where a wrong aim puts it back.
-constexpr glm::vec3 kTeacherEyes[] = {{4.36f, -5.15f, -14.65f}, {4.36f, -4.9f, -14.65f}};
+// The camera where the tap to start puts it, where a wrong aim puts it
+// back, and where a finished task leaves it for the next.
+constexpr glm::vec3 kTeacherEyes[] = {{4.36f, -5.15f, -14.65f}, {4.36f, -4.9f, -14.65f}, {4.36f, -5.3f, -14.65f}};
 
 TEST_F(ClassFromTheCamera, EveryPupilOfTheTestCanBeAimedAtFromTheTeachersView) {
     driver_->Characters_Sit_FindCheater->SetActive(true);
@@ -125,17 +125,28 @@ TEST_F(ClassFromTheCamera, ATapOnARaisedHandOrTheHeadPicksThatPupilAndAHandDownT
         if (pupil->GetComponent<platform::Animator>()) pupil->SetTag(n++ % 2 ? "WaitForQuestion" : "QuestionAnswer");
     runtime_.Tick(1.0 / 60);
     for (const GameObject* pupil : group.Children()) {
-        const auto* reach = pupil->GetComponent<scene::RaisedHandReach>();
-        ASSERT_NE(reach, nullptr) << pupil->Name();
-        const glm::vec3 raisedHand = reach->handCenter + glm::vec3(0.0f, reach->handSize.y * 0.4f, 0.0f);
-        const glm::vec3 head = reach->bodyCenter + glm::vec3(0.0f, reach->bodySize.y * 0.35f, -0.1f);
-        const glm::vec3 eye = kTeacherEyes[0];
-        EXPECT_EQ(FirstHit(eye, *pupil, head), pupil->Name()) << pupil->Name() << "'s head";
-        if (pupil->CompareTag("QuestionAnswer"))
-            EXPECT_EQ(FirstHit(eye, *pupil, raisedHand), pupil->Name()) << pupil->Name() << "'s raised hand";
-        else
-            EXPECT_NE(FirstHit(eye, *pupil, raisedHand), pupil->Name()) << pupil->Name() << " has no hand up there";
+        const auto boxes = Boxes(*pupil);
+        ASSERT_EQ(boxes.size(), 2u) << pupil->Name();
+        const glm::vec3 raisedHand = boxes[1]->center + glm::vec3(0.0f, boxes[1]->size.y * 0.4f, 0.0f);
+        const glm::vec3 head = boxes[0]->center + glm::vec3(0.0f, boxes[0]->size.y * 0.35f, -0.1f);
+        for (glm::vec3 eye : {kTeacherEyes[0], kTeacherEyes[2]}) {
+            EXPECT_EQ(FirstHit(eye, *pupil, head), pupil->Name()) << pupil->Name() << "'s head from y " << eye.y;
+            if (pupil->CompareTag("QuestionAnswer"))
+                EXPECT_EQ(FirstHit(eye, *pupil, raisedHand), pupil->Name()) << pupil->Name() << "'s raised hand";
+            else
+                EXPECT_NE(FirstHit(eye, *pupil, raisedHand), pupil->Name()) << pupil->Name() << " has no hand up";
+        }
     }
+}
+
+TEST_F(ClassFromTheCamera, WithEveryHandUpEachPupilsMiddleIsStillInTheClear) {
+    GameObject& group = *driver_->Character_SitChairs;
+    group.SetActive(true);
+    for (GameObject* pupil : group.Children()) pupil->SetTag("QuestionAnswer");
+    runtime_.Tick(1.0 / 60);
+    for (const GameObject* pupil : group.Children())
+        for (glm::vec3 eye : kTeacherEyes)
+            EXPECT_EQ(FirstHit(eye, *pupil, Boxes(*pupil)[0]->center), pupil->Name()) << pupil->Name() << " from y " << eye.y;
 }
 
 }  // namespace
