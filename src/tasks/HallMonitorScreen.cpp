@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "platform/camera/Camera.h"
 #include "presentation/SoundManager.h"
@@ -25,7 +26,7 @@ void HallMonitorScreen::Decide(bool punish) {
     PlayButtonClick();
     if (punish) Punish = true;
     const bool right = punish ? !RightDecision : RightDecision;
-    if (LevelManager* level = CurrentLevel()) level->Salary += right ? 1 : -1;
+    if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
     GetWorld().GetLog().Info(right ? "Right Decision" : "Bad Decision");
     StartRoutine(waitForDecisionDestroy());
 }

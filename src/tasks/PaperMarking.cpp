@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "presentation/SoundManager.h"
@@ -50,7 +51,7 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
     platform::Ref<LevelManager> level = CurrentLevel();
     if (!level) co_return;
     SetActive(good ? GoodMarking_Text : BadMarking_Text, true);
-    level->Salary += good ? 1 : -1;
+    ScoreDecision(*level, good);
     co_await platform::Seconds(2.0);
 
     auto currentStudent = [&level]() -> GameObject* {

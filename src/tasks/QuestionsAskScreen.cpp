@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 #include "tasks/QuestionAnswerController.h"
@@ -76,7 +77,7 @@ void QuestionsAskScreen::Judge(bool right, bool keepAsking) {
     SetActive(right ? RightAnswer_Text : WrongAnswer_Text, true);
     SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, false);
     SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, false);
-    if (LevelManager* level = CurrentLevel()) level->Salary += right ? 1 : -1;
+    if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
     StartRoutine(keepAsking ? WaitForResult() : WaitForQuestionDestroy());
 }
 
