@@ -5,6 +5,7 @@
 
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
+#include "day/TaskInstruction.h"
 #include "day/LevelManager.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
@@ -26,6 +27,7 @@ std::string_view DayCompleteScreen::PromotionMessageForDay(int finishedDay) {
 int DayCompleteScreen::NextDay(int finishedDay) { return finishedDay == INT_MAX ? INT_MAX : finishedDay + 1; }
 
 void DayCompleteScreen::OnEnable() {
+    HideTaskInstruction();
     if (GamePlayHandler* gameplay = CurrentGameplay(); gameplay && gameplay->PauseBtn)
         gameplay->PauseBtn->GetGameObject().SetActive(false);
     const int finishedDay = GameConstants::ReturnIntPrefsData(GameConstants::CurrentLevelPrefs, GameConstants::CurrentLevel);

@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
+#include "day/TaskInstruction.h"
 #include "day/LevelManager.h"
 #include "flow/GameManager.h"
 #include "platform/Runtime.h"
@@ -12,6 +13,7 @@ namespace schoolday {
 using Task = LevelManager::GamePlayTaskState;
 
 void TaskCompleteScreen::OnEnable() {
+    HideTaskInstruction();
     LevelManager* level = CurrentLevel();
     if (!level) return;
     if (TaskUI.size() > 4 && TaskUI[4]) {

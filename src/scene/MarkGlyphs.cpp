@@ -62,22 +62,29 @@ platform::Image& MakeMark(platform::World& world, platform::GameObject& parent, 
 }
 
 float EstimatedTextWidth(const std::string& text, float fontSize) {
-    return static_cast<float>(text.size()) * fontSize * 0.56f;
+    return static_cast<float>(text.size()) * fontSize * 0.6f;
 }
 
-platform::Text& MakeVerdictLabel(platform::World& world, platform::GameObject& parent, const std::string& name,
-                                 glm::vec2 centre, const std::string& text, float fontSize, Mark mark,
-                                 glm::vec4 color) {
+platform::GameObject& MakeVerdictLabel(platform::World& world, platform::GameObject& parent, const std::string& name,
+                                       glm::vec2 centre, const std::string& text, float fontSize, Mark mark,
+                                       glm::vec4 color, bool onCard) {
     const float width = EstimatedTextWidth(text, fontSize);
     // The words move right by half the mark, so mark and words together stay centred.
     const float markSize = fontSize * 1.1f;
     const glm::vec2 wordsCentre{centre.x + markSize * 0.5f, centre.y};
-    auto& label = MakeLabel(world, parent, name, wordsCentre, {width + fontSize, fontSize * 1.5f}, text, fontSize);
+    platform::GameObject* root = &parent;
+    if (onCard) {
+        constexpr glm::vec4 kCard{0.99f, 0.97f, 0.90f, 0.94f};
+        root = &MakePanel(world, parent, name, centre, {width + markSize + fontSize * 1.6f, fontSize * 1.7f}, kCard, false);
+    }
+    auto& label = MakeLabel(world, *root, onCard ? "Label" : name, wordsCentre, {width + fontSize, fontSize * 1.5f}, text,
+                            fontSize);
     label.color = color;
     MakeMark(world, label.GetGameObject(), "Mark", {wordsCentre.x - width * 0.5f - markSize * 0.6f, centre.y}, markSize,
              mark, color);
-    label.GetGameObject().SetActive(false);
-    return label;
+    platform::GameObject& verdict = onCard ? *root : label.GetGameObject();
+    verdict.SetActive(false);
+    return verdict;
 }
 
 }  // namespace schoolday::scene

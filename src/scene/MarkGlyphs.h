@@ -25,10 +25,12 @@ platform::Image& MakeMark(platform::World& world, platform::GameObject& parent, 
                           glm::vec2 centre, float size, Mark mark, glm::vec4 color);
 
 // A one-line verdict in `color` with its mark just before the words (a
-// child named "Mark"); the label starts hidden.
-platform::Text& MakeVerdictLabel(platform::World& world, platform::GameObject& parent, const std::string& name,
-                                 glm::vec2 centre, const std::string& text, float fontSize, Mark mark,
-                                 glm::vec4 color);
+// child named "Mark"); it starts hidden. Over the room it lies on a light
+// card (`onCard`): the object named `name` is then the card, its words a
+// child named "Label".
+platform::GameObject& MakeVerdictLabel(platform::World& world, platform::GameObject& parent, const std::string& name,
+                                       glm::vec2 centre, const std::string& text, float fontSize, Mark mark,
+                                       glm::vec4 color, bool onCard = false);
 
 // Roughly how wide a line of `text` is drawn at `fontSize`, for placing a
 // mark beside centred words.

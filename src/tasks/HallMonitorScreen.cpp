@@ -28,6 +28,7 @@ void HallMonitorScreen::Decide(bool punish) {
     const bool right = punish ? !RightDecision : RightDecision;
     if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
     GetWorld().GetLog().Info(right ? "Right Decision" : "Bad Decision");
+    SetActive(right ? GoodDecision_Text : BadDecision_Text, true);
     StartRoutine(waitForDecisionDestroy());
 }
 
@@ -67,6 +68,8 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
         }
     co_await platform::Seconds(1.0);
 
+    SetActive(GoodDecision_Text, false);
+    SetActive(BadDecision_Text, false);
     if (!level) co_return;
     SetActive(currentStudent(), false);
     level->HallStudentNo += 1;
@@ -81,6 +84,8 @@ void HallMonitorScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "PunishBtn", PunishBtn);
     Field(v, "RightDecision", RightDecision);
     Field(v, "Punish", Punish);
+    Field(v, "GoodDecision_Text", GoodDecision_Text);
+    Field(v, "BadDecision_Text", BadDecision_Text);
 }
 
 }  // namespace schoolday
