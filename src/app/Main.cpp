@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (options.version) {
+        std::cout << "schoolday " << SCHOOLDAY_VERSION << "\n";
+        return 0;
+    }
     if (!options.headless) {
 #ifdef SCHOOLDAY_WITH_WINDOW
         return RunWindowed(options, std::cin, std::cout);

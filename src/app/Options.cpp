@@ -38,6 +38,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.seed = seed;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return false;
@@ -51,12 +53,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 }
 
 std::string UsageText() {
-    return "usage: schoolday [--headless] [--drive] [--store PATH | --memory-store] [--seed N]\n"
+    return "usage: schoolday [--headless] [--drive] [--store PATH | --memory-store] [--seed N] [--version]\n"
            "  --headless      run without a window\n"
            "  --drive         read automation commands on stdin, answer JSON lines on stdout\n"
            "  --store PATH    keep progress in this file instead of the user's data folder\n"
            "  --memory-store  keep progress in memory only (nothing is saved)\n"
-           "  --seed N        seed the game's random draws so a run can be replayed\n";
+           "  --seed N        seed the game's random draws so a run can be replayed\n"
+           "  --version       print the game's version and stop\n";
 }
 
 }  // namespace schoolday::app

@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::filesystem::path> storePath;
     std::optional<std::uint64_t> seed;
     bool help = false;
+    bool version = false;
 };
 
 // Fills `options`; on a bad command line returns false with `error` set.

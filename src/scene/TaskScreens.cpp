@@ -143,11 +143,9 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
     no.GetGameObject().SetActive(false);
     asked.YesBtn = yes;
     asked.NoBtn = no;
-    // The verdicts belong to the question panel, so they leave with it and
-    // never lie over the next question or the task complete screen.
     asked.RightAnswer_Text =
-        MakeVerdictLabel(world, canvas, "RightAnswer_Text", {640, 440}, "Good judgement!", 44.0f, Mark::Tick, kGood, true);
-    asked.WrongAnswer_Text = MakeVerdictLabel(world, canvas, "WrongAnswer_Text", {640, 440}, "That was not right...",
+        MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, 440}, "Good judgement!", 44.0f, Mark::Tick, kGood, true);
+    asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, 440}, "That was not right...",
                                               44.0f, Mark::Cross, kBad, true);
     driver.Question_Ask = screen;
 }
