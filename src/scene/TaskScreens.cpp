@@ -170,9 +170,9 @@ void BuildHallDecisionTemplate(World& world, LevelManager& driver) {
     decision.PunishBtn = punish;
     // Outside the panel, which goes as soon as the player decides.
     decision.GoodDecision_Text =
-        MakeVerdictLabel(world, screen, "GoodDecision_Text", {640, 500}, "Right decision!", 48.0f, Mark::Tick, kGood, true);
+        MakeVerdictLabel(world, screen, "GoodDecision_Text", {640, 150}, "Right decision!", 48.0f, Mark::Tick, kGood, true);
     decision.BadDecision_Text =
-        MakeVerdictLabel(world, screen, "BadDecision_Text", {640, 500}, "Bad decision...", 48.0f, Mark::Cross, kBad, true);
+        MakeVerdictLabel(world, screen, "BadDecision_Text", {640, 150}, "Bad decision...", 48.0f, Mark::Cross, kBad, true);
     driver.HallStudentsBadHabits = screen;
 }
 }  // namespace
