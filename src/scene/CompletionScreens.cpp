@@ -88,8 +88,8 @@ void BuildDayComplete(SceneParts& parts) {
     GameObject& screen = MakeScreen(world, "DayComplete_Screen", 2, false);
     auto& handler = screen.AddComponent<DayCompleteScreen>();
     MakePanel(world, screen, "Card", {640, 370}, {900, 620}, kCard);
-    MakeLabel(world, screen, "Title", {640, 620}, {800, 80}, "Day complete!", 60.0f);
-    auto& unlock = MakeLabel(world, screen, "ClassUnlockText", {640, 548}, {840, 70}, "", 30.0f);
+    MakeLabel(world, screen, "Title", {640, 628}, {800, 80}, "Day complete!", 60.0f);
+    auto& unlock = MakeLabel(world, screen, "ClassUnlockText", {640, 545}, {840, 70}, "", 30.0f);
     unlock.color = {0.55f, 0.25f, 0.65f, 1.0f};
     unlock.GetGameObject().SetActive(false);
     handler.ClassUnlockText = unlock;
