@@ -4,6 +4,7 @@
 #include "day/GamePlayHandler.h"
 #include "flow/GameConstants.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 
 namespace schoolday {
 
@@ -53,7 +54,7 @@ void TaskInstruction::ShowFor(LevelManager& level) {
     const bool hint = HintOnDay(storedDay);
     const Placement place = PlacementFor(level.CurrentState, hint);
     GetGameObject().GetTransform().SetPosition({640.0f, place.y, 0.0f});
-    if (Backdrop) Backdrop->size.y = place.height;
+    if (auto* band = GetGameObject().GetComponent<platform::Image>()) band->size.y = place.height;
     if (Instruction_Text) {
         Instruction_Text->text = std::string(InstructionFor(level.CurrentState, hint));
         Instruction_Text->size.y = place.height;
@@ -76,7 +77,6 @@ void TaskInstruction::OnUpdate() {
 }
 
 void TaskInstruction::Reflect(platform::FieldVisitor& v) {
-    Field(v, "Backdrop", Backdrop);
     Field(v, "Instruction_Text", Instruction_Text);
 }
 

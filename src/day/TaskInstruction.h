@@ -12,7 +12,6 @@
 
 #include "day/LevelManager.h"
 #include "platform/core/Component.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace schoolday {
@@ -22,7 +21,7 @@ public:
     static constexpr std::string_view kTypeName = "TaskInstruction";
     using Task = LevelManager::GamePlayTaskState;
 
-    platform::Ref<platform::Image> Backdrop;
+    // The words; the band behind them is this object's own image.
     platform::Ref<platform::Text> Instruction_Text;
 
     // Days with a stored counter below this get the fuller hint.

@@ -31,7 +31,6 @@ void BuildTaskInstruction(SceneParts& parts, GameObject& screen) {
     GameObject& band = MakeBackdropLabel(parts.world, screen, "TaskInstruction", {640, 670}, {1000, 60}, "", 32.0f,
                                          "Instruction_Text");
     auto& instruction = band.AddComponent<TaskInstruction>();
-    instruction.Backdrop = band.GetComponent<platform::Image>();
     instruction.Instruction_Text = band.GetComponentInChildren<platform::Text>(true);
     band.SetActive(false);
     parts.gameplay.TaskInstruction = instruction;
@@ -78,7 +77,7 @@ void BuildCrossHair(SceneParts& parts, GameObject& screen) {
     GameObject& count = MakeVerdictLabel(parts.world, getOut.GetGameObject(), "CaughtCount_Text", {640, 480},
                                          CatchCount::TextFor(0), 40.0f, Mark::Tick, {0.15f, 0.55f, 0.25f, 1.0f}, true);
     count.SetActive(true);
-    getOut.GetGameObject().AddComponent<CatchCount>().CaughtCount_Text = count.GetComponentInChildren<platform::Text>(true);
+    getOut.GetGameObject().AddComponent<CatchCount>().CaughtCount_Text = count;
     getOut.GetGameObject().SetActive(false);
     gameplay.GetOut_Text = getOut.GetGameObject();
 }

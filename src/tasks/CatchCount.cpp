@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "platform/ui/Text.h"
 #include "tasks/FindCheaterController.h"
 
 namespace schoolday {
@@ -9,8 +10,9 @@ namespace schoolday {
 void CatchCount::OnEnable() {
     LevelManager* level = CurrentLevel();
     if (!level || !level->Characters_Sit_FindCheater || !CaughtCount_Text) return;
-    if (auto* test = level->Characters_Sit_FindCheater->GetComponent<FindCheaterController>())
-        CaughtCount_Text->text = TextFor(test->StudentCatch);
+    auto* test = level->Characters_Sit_FindCheater->GetComponent<FindCheaterController>();
+    auto* words = CaughtCount_Text->GetComponentInChildren<platform::Text>(true);
+    if (test && words) words->text = TextFor(test->StudentCatch);
 }
 
 }  // namespace schoolday

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/ui/Text.h"
+#include "platform/core/GameObject.h"
 
 namespace schoolday {
 
@@ -18,7 +18,8 @@ public:
     // Catches that end the test.
     static constexpr int kCatchesInTest = 3;
 
-    platform::Ref<platform::Text> CaughtCount_Text;
+    // The count's card; its words are the text beneath it.
+    platform::Ref<platform::GameObject> CaughtCount_Text;
 
     static std::string TextFor(int caught) {
         return "Caught " + std::to_string(caught) + " of " + std::to_string(kCatchesInTest);
