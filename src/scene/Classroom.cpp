@@ -35,7 +35,9 @@ glm::vec3 SeatPosition(int seat) {
     static constexpr float kFront[] = {-16.05f, -14.65f, -13.25f};
     static constexpr float kBack[] = {-16.8f, -15.6f, -13.7f};
     const int row = (seat / 3) % 2;
-    return {kRows[row], kFloorY, (row == 0 ? kFront : kBack)[seat % 3]};
+    const int column = seat % 3;
+    const float z = row == 0 ? kFront[column] : kBack[column];
+    return {kRows[row], kFloorY, z};
 }
 
 float SeatTop() {
