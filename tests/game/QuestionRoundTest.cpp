@@ -75,6 +75,8 @@ TEST_F(QuestionRound, OnlyTheRightStudentShowsTheCorrectPicture) {
         }
         for (int ask = 0; ask < 30; ++ask) {
             controller.ShowArrowsandTags();
+            // Hands raised twice without clearing: two right students, both showing it.
+            if (ask % 5 == 0) controller.ShowArrowsandTags();
             for (Student* record : records) {
                 const bool showsRight = record->Answer->GetComponent<platform::SpriteRenderer>()->sprite ==
                                         manager.CorrectAnswerSprite_Q2;
