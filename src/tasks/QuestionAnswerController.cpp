@@ -78,11 +78,14 @@ platform::SpriteRenderer* QuestionAnswerController::AnswerPictureOf(const Studen
     return student.Answer ? student.Answer->GetComponent<platform::SpriteRenderer>() : nullptr;
 }
 
+// Pictures are named after what they show ("text:10", "drawing:apple"), so
+// two of one name look the same to the player.
 bool QuestionAnswerController::HoldsRightAnswer(const Student& student) const {
     if (student.RightAnswer) return true;
     const platform::SpriteRenderer* picture = AnswerPictureOf(student);
     const CustomModals::Picture correct = CorrectPicture();
-    return picture && correct && picture->sprite == correct;
+    if (!picture || !picture->sprite || !correct) return false;
+    return picture->sprite == correct || (!correct->name.empty() && picture->sprite->name == correct->name);
 }
 
 void QuestionAnswerController::RestoreCoveredPictures() {

@@ -88,8 +88,8 @@ TEST_F(QuestionRound, OnlyTheRightStudentShowsTheCorrectPicture) {
         }
         for (int s = 0; s < students; ++s)
             EXPECT_EQ(records[s]->Answer->GetComponent<platform::SpriteRenderer>()->sprite, asAuthored[s]);
-        // A picture authored to be the correct one is judged as it looks.
-        records[0]->Answer->GetComponent<platform::SpriteRenderer>()->sprite = manager.CorrectAnswerSprite_Q2;
+        // A picture authored to look like the correct one is judged as it looks.
+        records[0]->Answer->GetComponent<platform::SpriteRenderer>()->sprite = MakePicture("Right");
         EXPECT_TRUE(controller.HoldsRightAnswer(*records[0]));
     }
 }
