@@ -306,7 +306,7 @@ TEST(ContentInsideTheGame, ACopyOfTheProgramAloneFromAnotherFolderPlaysDayOne) {
         GTEST_SKIP() << "this system gives no user namespaces (unshare -rm), so the source tree cannot be hidden";
     }
     {
-        GameProcess game(unshare, {"-rm", "sh", "-c",
+        GameProcess game(unshare.string(), {"-rm", "sh", "-c",
                                    "mount -t tmpfs none \"$0\" && cd \"$1\" && "
                                    "exec ./schoolday --headless --drive --memory-store --seed 5",
                                    sourceTree.string(), folder.string()});
