@@ -198,15 +198,25 @@ private:
     std::map<std::string, std::string> questions_, stories_;
 };
 
-// classes.json and ads.json report their problem as "FILE: what is wrong".
-void AddFileError(const std::string& error, const ContentText& read, std::vector<ContentError>& errors) {
-    if (error.empty()) return;
-    if (read.error) {
-        errors.push_back(*read.error);
-        return;
+// classes.json and ads.json give each problem as "FILE: [field ]F should
+// ...", which becomes the file, the field and the rest.
+void AddFileErrors(const std::vector<std::string>& problems, std::vector<ContentError>& errors) {
+    for (const std::string& problem : problems) {
+        const std::size_t colon = problem.find(": ");
+        if (colon == std::string::npos) {
+            errors.push_back({"", 0, "", problem});
+            continue;
+        }
+        ContentError error{problem.substr(0, colon), 0, "", problem.substr(colon + 2)};
+        if (error.message.starts_with("field ")) error.message.erase(0, 6);
+        const std::size_t space = error.message.find(' ');
+        // "VideoReward should hold ...": a field path, then what it should hold.
+        if (space != std::string::npos && error.message.compare(space + 1, 7, "should ") == 0) {
+            error.field = error.message.substr(0, space);
+            error.message.erase(0, space + 1);
+        }
+        errors.push_back(std::move(error));
     }
-    const std::string prefix = read.file + ": ";
-    errors.push_back({read.file, 0, "", error.starts_with(prefix) ? error.substr(prefix.size()) : error});
 }
 
 }  // namespace
@@ -223,8 +233,8 @@ ContentReport CheckContent(const ContentSource& source) {
     ContentReport report;
     report.errors = content.days.errors;
     report.goodDays = static_cast<int>(content.days.days.size());
-    AddFileError(content.careerError, source.Read("classes.json", "classes and prices"), report.errors);
-    AddFileError(content.adsError, source.Read("ads.json", "ad settings"), report.errors);
+    AddFileErrors(content.careerErrors, report.errors);
+    AddFileErrors(content.adsErrors, report.errors);
     // A days file that is not a list of days at all has nothing to warn about.
     const bool fileReadable = std::none_of(report.errors.begin(), report.errors.end(),
                                            [](const ContentError& e) { return e.day == 0 && e.file.ends_with("days.json"); });
