@@ -41,7 +41,7 @@ GameObject& BuildLevel(SceneParts& parts, const DayContent& day) {
     auto& driver = level.AddComponent<LevelManager>();
     level.AddComponent<DayPictures>();
     SetContent(driver, day);
-    BuildClassroom(world, level);
+    BuildClassroom(world, level, day);
     BuildCameras(world, level, driver);
     BuildTestClass(world, level, driver);
     BuildSeatedClass(world, level, driver, day);
