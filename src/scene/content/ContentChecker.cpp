@@ -22,6 +22,8 @@ constexpr Task kAllTasks[] = {Task::FindCheater,  Task::HallMonitor,  Task::Chec
                               Task::CheckDrawing, Task::AskQuestions, Task::CheckPapersWithoutSprites};
 constexpr int kLeastPerPosition = 2;
 constexpr int kMostWrongOnAPaper = 3;
+// A drawing may come back once this many days have passed.
+constexpr int kDaysBetweenDrawings = 5;
 constexpr const char* kPositionNames[] = {"first", "second", "third"};
 
 // "Capital of  France?" and "capital of france?" are the same question.
@@ -51,6 +53,7 @@ public:
         CheckTaskOrder(day);
         CheckSheets(day.papers, "papers");
         CheckSheets(day.drawings, "drawings");
+        CheckDrawingsRest(day);
         CheckTextPapers(day);
         CheckRounds(day);
         CheckHallway(day);
@@ -145,6 +148,26 @@ private:
         BothMarks(right, wrong, key);
     }
 
+    // The same drawing on a student's paper only after a few days' rest
+    // (a scribble is no subject).
+    void CheckDrawingsRest(const DayContent& day) {
+        for (std::size_t s = 0; s < day.drawings.size(); ++s) {
+            const auto& questions = day.drawings[s].paperQuestions;
+            for (std::size_t q = 0; q < questions.size(); ++q) {
+                const std::string name(CustomModals::PictureName(questions[q].QuestionImage));
+                if (!name.starts_with("drawing:") || name == "drawing:scribble") continue;
+                const std::string field = FieldPath(ItemPath(FieldPath(ItemPath("drawings", s), "questions"), q), "answer");
+                const auto last = drawnOn_.find(name);
+                if (last != drawnOn_.end() && last->second != day_ && day_ - last->second < kDaysBetweenDrawings)
+                    Warn(day_, field,
+                         "shows the " + name.substr(8) + " of day " + std::to_string(last->second) +
+                             " again; a drawing should not come back within " + std::to_string(kDaysBetweenDrawings) +
+                             " days, so draw something else");
+                drawnOn_[name] = day_;
+            }
+        }
+    }
+
     void CheckTextPapers(const DayContent& day) {
         int right = 0, wrong = 0;
         for (std::size_t s = 0; s < day.textPapers.size(); ++s) {
@@ -196,6 +219,7 @@ private:
     std::array<std::array<int, std::size(kAllTasks)>, 3> positions_{};
     std::map<std::array<Task, 3>, int> orders_;
     std::map<std::string, std::string> questions_, stories_;
+    std::map<std::string, int> drawnOn_;
 };
 
 // classes.json and ads.json give each problem as "FILE: [field ]F should
