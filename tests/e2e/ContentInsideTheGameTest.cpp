@@ -292,6 +292,32 @@ private:
     GameProcess& game_;
 };
 
+TEST(ContentInsideTheGame, PlaysAFoldersContentAndLeavesOutOnlyTheFaultyDay) {
+    const ContentFolder folder;
+    json days = TwoGoodDays();
+    days["days"][0]["papers"][2]["questions"][1]["answer"] = {{"drawing", "horse"}};
+    folder.Write("days.json", days.dump());
+    DriveProcess game({"--memory-store", "--content", folder.Path().string()});
+    DayPlayer player(game);
+    const json state = player.Do("state");
+    std::string errors;
+    for (const json& line : state["log"])
+        if (line["level"] == "error") errors += line["text"].get<std::string>() + "\n";
+    EXPECT_NE(errors.find(folder.Days() + ", day 1, field \"papers[2].questions[1].answer\": \"drawing\" is \"horse\""),
+              std::string::npos)
+        << errors;
+    player.Do("waitfor AgeSelectionScreen 4");
+    player.Do("click AgeSelectionScreen/ConfirmBtn");
+    player.Do("click MainMenu/PlayBtn");
+    player.Do("click ClassSelectionScreen/TakeJobBtn");
+    player.Do("frames 1");
+    // The first day to play is the folder's second.
+    const json level = player.Do("state")["level"];
+    EXPECT_EQ(level["path"], "Level_2");
+    EXPECT_EQ(level["Task1"], "CheckDrawing");
+    EXPECT_EQ(game.Quit(), 0);
+}
+
 std::string FileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
