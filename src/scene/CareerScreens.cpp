@@ -37,8 +37,8 @@ constexpr glm::vec2 kPictureSize{300.0f, 220.0f};
 constexpr const char* kCoinVideoAction = "ClassCoins";
 
 const CareerData& LoadCareer(SceneParts& parts) {
-    if (!parts.content.careerError.empty())
-        parts.world.GetLog().Error(parts.content.careerError + " (the built-in classes are used instead)");
+    for (const std::string& error : parts.content.careerErrors)
+        parts.world.GetLog().Error(error + " (the built-in classes are used instead)");
     return parts.content.career;
 }
 
