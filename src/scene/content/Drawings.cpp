@@ -328,7 +328,7 @@ void Magnet(PixelCanvas& c) {
     Paint(c, Box({84, 92}, {108, 112}), kStone);
 }
 
-// A circle cut in equal parts with `shaded` of the four quarters coloured in.
+// A circle cut into `parts` equal slices, `shaded` of them coloured in.
 void CutCircle(PixelCanvas& c, int parts, int shaded) {
     const glm::vec2 centre{64, 64};
     Paint(c, Circle(centre, 50), kWhite);
