@@ -3,8 +3,9 @@
 //     xvfb-run -a -s "-screen 0 1280x720x24" build/release/WindowBench
 //
 // Each frame benchmark plays 600 frames at 1280x720 in one place of the game
-// and reports the median and 99th percentile frame (update, draw and swap)
-// and the share of the frame spent outside drawing (the game's update).
+// and reports the median and 99th percentile frame (update, draw and swap),
+// the share of the frame spent outside drawing (the game's update), the
+// draw calls of the last frame and its overdraw (fragments per pixel).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,6 +110,9 @@ void FramesAt(benchmark::State& state, int day) {
         state.SetIterationTime(Seconds(end - start));
     }
     state.counters["meshes"] = static_cast<double>(game.renderer->LastFrame().meshes);
+    state.counters["vertices"] = static_cast<double>(game.renderer->LastFrame().vertices);
+    state.counters["draw_calls"] = static_cast<double>(game.renderer->LastFrame().drawCalls);
+    state.counters["overdraw"] = game.renderer->MeasureOverdraw(game.session->Runtime(), game.window->FramebufferSize());
     ReportFrames(state, frames, updating);
 }
 

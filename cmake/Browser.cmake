@@ -6,10 +6,11 @@
 #     emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release
 #     cmake --build build/web-cmake
 #
-# The game's data is embedded in the module (/data) and its font atlas is
-# baked into it while it builds, so the page fetches three files besides
-# itself, its manifest and icons; its service worker (sw.js, stamped with a
-# hash of every file) keeps them all for playing offline.
+# The game's content is compiled in, as on the desktop (cmake/EmbedContent.cmake),
+# and its font atlas is baked into it while it builds (tools/BakeFont.cpp),
+# so the page fetches three files besides itself, its manifest and icons;
+# its service worker (sw.js, stamped with a hash of every file) keeps them
+# all for playing offline.
 
 set(SCHOOLDAY_WEB_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page and the browser game are put")
 # -O2 starts the game about a third sooner than -Os for 45 KB more download
@@ -59,7 +60,8 @@ file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   src/presentation/*.cpp src/ads/*.cpp src/scene/*.cpp)
 schoolday_web_library(schoolday_game ${game_sources})
 target_link_libraries(schoolday_game PUBLIC schoolday_platform)
-target_compile_definitions(schoolday_game PUBLIC SCHOOLDAY_DATA_DIR="/data")
+include(cmake/EmbedContent.cmake)
+schoolday_embed_content(schoolday_game)
 
 # Debian's stb ships its compiled half as a desktop library; here it is
 # compiled from the headers, as third-party code (no warnings of ours).
@@ -97,21 +99,9 @@ list(FILTER app_sources EXCLUDE REGEX ".*/(Main|WindowMain|ScreenshotCommand)\\.
 add_executable(schoolday_web ${app_sources})
 target_link_libraries(schoolday_web PRIVATE schoolday_game schoolday_render schoolday_audio)
 
-# What the module carries: the data files. (The font it once carried is
-# baked in now; an older build's copy must not ride along.)
-set(embedded "${CMAKE_BINARY_DIR}/embedded")
-file(REMOVE_RECURSE "${embedded}/fonts")
-file(GLOB data_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/*.json")
-set(embedded_files "")
-foreach(data_file ${data_files})
-  get_filename_component(name "${data_file}" NAME)
-  add_custom_command(OUTPUT "${embedded}/data/${name}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${data_file}" "${embedded}/data/${name}"
-    DEPENDS "${data_file}" VERBATIM)
-  list(APPEND embedded_files "${embedded}/data/${name}")
-endforeach()
-add_custom_target(schoolday_web_embedded DEPENDS ${embedded_files})
-add_dependencies(schoolday_web schoolday_web_embedded)
+# The module carries no files of its own any more; an older build's copies
+# (the data and the font it once carried) must not come back.
+file(REMOVE_RECURSE "${CMAKE_BINARY_DIR}/embedded")
 
 target_link_options(schoolday_web PRIVATE
   ${SCHOOLDAY_WEB_OPTIMIZE}
@@ -119,14 +109,12 @@ target_link_options(schoolday_web PRIVATE
   -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -lopenal
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_malloc
-  -sEXPORTED_RUNTIME_METHODS=ccall
-  "SHELL:--embed-file ${embedded}@/")
+  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_schoolday_back,_malloc
+  -sEXPORTED_RUNTIME_METHODS=ccall)
 set_target_properties(schoolday_web PROPERTIES
   OUTPUT_NAME schoolday
   SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY "${SCHOOLDAY_WEB_DIR}"
-  LINK_DEPENDS "${embedded_files}")
+  RUNTIME_OUTPUT_DIRECTORY "${SCHOOLDAY_WEB_DIR}")
 
 # The page itself, copied as it is; the service worker is stamped below.
 file(GLOB page_files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/mat3x3.hpp>
+
 #include "platform/camera/Camera.h"
 #include "render/BillboardPass.h"
 #include "render/FontAtlas.h"
+#include "render/FragmentCount.h"
 #include "render/Gl.h"
 #include "render/MeshPass.h"
 #include "render/QuadBatch.h"
@@ -72,7 +75,9 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     if (framebuffer.x <= 0 || framebuffer.y <= 0) return;
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     platform::Camera* camera = platform::Camera::Main(runtime.Scene());
-    const glm::vec4 clear = camera && !IsDefaultBlack(camera->clearColor) ? camera->clearColor : kFriendlySky;
+    glm::vec4 clear = camera && !IsDefaultBlack(camera->clearColor) ? camera->clearColor : kFriendlySky;
+    if (FragmentCount::Counting()) clear = glm::vec4(0.0f);
+    p.batch.ResetDrawCount();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -82,14 +87,17 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
         const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y);
         const glm::mat4 view = camera->ViewMatrix();
         const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * view;
-        p.meshes.Draw(p.list.meshes, viewProjection);
+        const bool mirrored = glm::determinant(glm::mat3(view)) < 0.0f;
+        p.meshes.Draw(p.list.meshes, viewProjection, camera->GetGameObject().GetTransform().Position(), mirrored);
         p.billboards.Draw(p.list, view, viewProjection, p.textures, p.disc);
         stats_.meshes = p.list.meshes.size();
+        stats_.vertices = p.meshes.VertexCount();
         stats_.sprites = p.list.sprites.size();
         stats_.particles = p.list.particles.size();
     }
     p.ui.Draw(runtime, framebuffer, p.textures, p.disc, p.fontTexture);
     stats_.widgets = p.ui.WidgetCount();
+    stats_.drawCalls = (camera ? p.meshes.DrawCount() : 0) + p.batch.DrawCount();
     p.textures.Sweep();
 }
 
@@ -99,6 +107,19 @@ std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
     glReadPixels(0, 0, framebuffer.x, framebuffer.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     return pixels;
+}
+
+double Renderer::MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
+    if (framebuffer.x <= 0 || framebuffer.y <= 0) return 0.0;
+    const FrameStats kept = stats_;
+    FragmentCount::Begin();
+    Draw(runtime, framebuffer);
+    FragmentCount::End();
+    stats_ = kept;
+    const std::vector<std::uint8_t> pixels = ReadPixels(framebuffer);
+    double fragments = 0.0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) fragments += pixels[i];
+    return fragments / (static_cast<double>(framebuffer.x) * framebuffer.y);
 }
 
 std::string Renderer::DriverName() const {

@@ -30,6 +30,9 @@ struct FrameStats {
     std::size_t sprites = 0;
     std::size_t particles = 0;
     std::size_t widgets = 0;
+    // GL draw calls of the frame, 3D and UI together.
+    int drawCalls = 0;
+    std::size_t vertices = 0;
 };
 
 // Used when nobody chose a clear colour.
@@ -45,6 +48,10 @@ public:
     void Draw(platform::Runtime& runtime, glm::ivec2 framebuffer);
     // The frame drawn last, RGBA rows from the bottom; alpha is set opaque.
     std::vector<std::uint8_t> ReadPixels(glm::ivec2 framebuffer) const;
+    // Draws the frame once more counting fragments, and gives how many were
+    // drawn per pixel on average (1 would be no overdraw). It changes nothing
+    // in the runtime; the picture left behind is not the game's.
+    double MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer);
 
     const FrameStats& LastFrame() const { return stats_; }
     const std::string& Warnings() const { return warnings_; }

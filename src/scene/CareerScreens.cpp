@@ -2,8 +2,6 @@
 // selection with its pictures, pay control, offers and NotEnoughCash panel,
 // and teacher selection with the two tappable figures and their camera.
 // Classes, prices and the video reward come from data/classes.json.
-#include <filesystem>
-
 #include "ads/SimpleRewardedVideoHandler.h"
 #include "career/CareerData.h"
 #include "career/CharacterSelectionUIHandler.h"
@@ -38,12 +36,10 @@ constexpr glm::vec2 kPictureSize{300.0f, 220.0f};
 // The reward name the coin video button asks for.
 constexpr const char* kCoinVideoAction = "ClassCoins";
 
-CareerData LoadCareer(platform::World& world) {
-    CareerData career = DefaultCareerData();
-    std::string error;
-    if (!LoadCareerData(std::filesystem::path(SCHOOLDAY_DATA_DIR) / "classes.json", career, error))
-        world.GetLog().Error(error + " (the built-in classes are used instead)");
-    return career;
+const CareerData& LoadCareer(SceneParts& parts) {
+    if (!parts.content.careerError.empty())
+        parts.world.GetLog().Error(parts.content.careerError + " (the built-in classes are used instead)");
+    return parts.content.career;
 }
 
 void BuildStore(SceneParts& parts, const CareerData& career) {
@@ -161,12 +157,10 @@ GameObject& MakeSelectableTeacher(SceneParts& parts, GameObject& group, const st
     collider.center = {0.0f, look.height * 0.5f, 0.0f};
     collider.size = {0.6f, look.height, 0.5f};
     const float h = look.height;
-    MakeProp(parts.world, figure, "Legs", {0.0f, h * 0.22f, 0.0f}, {0.32f, h * 0.44f, 0.24f}, look.trousers, 0);
-    MakeProp(parts.world, figure, "Body", {0.0f, h * 0.62f, 0.0f}, {0.42f, h * 0.4f, 0.28f}, look.shirt, 3);
-    GameObject& cheer = MakeProp(parts.world, figure, "Cheer", {0.0f, h + 0.25f, 0.0f}, {0.2f, 0.2f, 0.2f},
+    AddFigureBody(parts.world, figure, look);
+    GameObject& cheer = MakeProp(parts.world, figure, "Cheer", {0.0f, h + 0.35f, 0.0f}, {0.2f, 0.2f, 0.2f},
                                  {1.0f, 0.45f, 0.6f, 1.0f}, 1);
     cheer.SetActive(false);
-    MakeProp(parts.world, figure, "Head", {0.0f, h * 0.9f, 0.0f}, {0.26f, 0.26f, 0.26f}, look.skin, 1);
     return figure;
 }
 
@@ -192,7 +186,7 @@ void BuildTeacherSelection(SceneParts& parts) {
 }  // namespace
 
 void BuildCareerScreens(SceneParts& parts) {
-    const CareerData career = LoadCareer(parts.world);
+    const CareerData& career = LoadCareer(parts);
     BuildStore(parts, career);
     BuildCoinPanel(parts);
     BuildClassSelection(parts, career);
