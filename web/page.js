@@ -79,8 +79,10 @@
   }
 
   // [SECTION] Sound
-  // Browsers keep sound off until the player touches the page, and the
-  // game's sound outputs are made before that: keep them, start them on a tap.
+  // Browsers keep sound off until the player touches the page, so the game
+  // makes its sound output on the first tap or key (making one costs time
+  // the start should not wait for). Keep every output it makes, to start
+  // (and stop with the page) here.
   const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
   if (NativeAudioContext) {
     window.AudioContext = class extends NativeAudioContext {
@@ -91,6 +93,7 @@
     };
   }
   function startSound() {
+    if (schoolday.ready && !schoolday.ended) Module.ccall("schoolday_start_sound", null, [], []);
     for (const context of soundContexts) if (context.state === "suspended") context.resume();
   }
   // Only these count as the player's permission; touchstart does not.
