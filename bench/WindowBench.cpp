@@ -29,8 +29,6 @@ using schoolday::app::Options;
 using schoolday::app::Window;
 using schoolday::app::WindowApp;
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 Options BenchOptions() {
@@ -58,7 +56,7 @@ struct Game {
     bool Open(benchmark::State& state) {
         std::string error;
         window = Window::Open(Window::kDefaultSize, error);
-        if (window) renderer = schoolday::render::Renderer::Create(kFont, error);
+        if (window) renderer = schoolday::render::Renderer::Create(error);
         if (!window || !renderer) {
             state.SkipWithError(error.c_str());
             return false;
@@ -135,7 +133,7 @@ void BM_StartUpToFirstSplashFrame(benchmark::State& state) {
             return;
         }
         const auto opened = Clock::now();
-        game.renderer = schoolday::render::Renderer::Create(kFont, error);
+        game.renderer = schoolday::render::Renderer::Create(error);
         const auto drawing = Clock::now();
         std::string note;
         game.session = std::make_unique<GameSession>(BenchOptions(), false, schoolday::audio::ChooseSpeakers(note));

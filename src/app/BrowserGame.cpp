@@ -8,19 +8,13 @@
 namespace schoolday::app {
 
 namespace {
-#ifdef SCHOOLDAY_FONT_FILE
-constexpr const char* kFontFile = SCHOOLDAY_FONT_FILE;
-#else
-constexpr const char* kFontFile = "/fonts/DejaVuSans.ttf";
-#endif
-
 std::unique_ptr<BrowserGame> gGame;
 }  // namespace
 
 bool BrowserGame::Launch(const Options& options, std::string& error) {
     std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
     if (!window) return false;
-    std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(kFontFile, error);
+    std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(error);
     if (!renderer) {
         error = "the game cannot draw in this browser: " + error;
         return false;
@@ -69,5 +63,7 @@ std::string BrowserGame::Drive(std::string_view line) {
 }
 
 void BrowserGame::Save() { session_->Runtime().Store().Flush(); }
+void BrowserGame::Interrupt() { app_->Interrupt(); }
+bool BrowserGame::Back() { return !Ended() && app_->PressBack(); }
 
 }  // namespace schoolday::app

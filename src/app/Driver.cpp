@@ -12,6 +12,7 @@
 #include "platform/automation/ObjectAddress.h"
 #include "platform/automation/PathPattern.h"
 #include "platform/core/NumberText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 
@@ -49,7 +50,7 @@ Driver::Driver(GameSession& session) : session_(session) {
     commands_ = {
         {"frames", &Driver::Frames}, {"wait", &Driver::Wait},   {"waitfor", &Driver::WaitFor},
         {"click", &Driver::Click},   {"state", &Driver::State}, {"find", &Driver::Find},
-        {"get", &Driver::Get},       {"quit", &Driver::Quit},
+        {"get", &Driver::Get},       {"quit", &Driver::Quit},       {"buttons", &Driver::Buttons},
     };
     RegisterGameCommands(*this);
 }
@@ -59,6 +60,11 @@ void Driver::Step(int frames) {
 }
 
 json Driver::Execute(std::string_view line) {
+    // Every path of the scene is far shorter; refusing longer lines bounds
+    // the work a single command can ask for.
+    if (line.size() > kMaxLineBytes)
+        return Fail("command line too long (" + std::to_string(line.size()) + " bytes; at most " +
+                    std::to_string(kMaxLineBytes) + ")");
     const Args words = SplitWords(line);
     if (words.empty()) return Fail("empty command");
     auto it = commands_.find(words.front());
@@ -210,6 +216,30 @@ json Driver::Get(const Args& args) {
     answer["tag"] = object->Tag();
     answer["transform"] = platform::TransformToJson(*object);
     answer["components"] = platform::ComponentsToJson(*object);
+    return answer;
+}
+
+json Driver::Buttons(const Args& args) {
+    if (!args.empty()) return Fail("usage: buttons");
+    platform::UiSystem& ui = session_.Runtime().Ui();
+    std::vector<platform::Widget*> widgets;
+    ui.WidgetsInDrawOrder(World(), widgets);
+    json buttons = json::array();
+    for (platform::Widget* widget : widgets) {
+        if (!dynamic_cast<platform::Button*>(widget)) continue;
+        const platform::Rect rect = widget->ScreenRect();
+        const glm::vec2 min = ui.UiToScreen(rect.min), max = ui.UiToScreen(rect.max);
+        const std::string why = ui.WhyNotClickable(World(), widget->GetGameObject());
+        json button = {{"path", platform::AddressOf(widget->GetGameObject())},
+                       {"rect", json::array({min.x, min.y, max.x, max.y})},
+                       {"clickable", why.empty()}};
+        if (!why.empty()) button["why"] = why;
+        buttons.push_back(std::move(button));
+    }
+    const glm::vec2 screen = ui.ScreenSize();
+    json answer = Ok();
+    answer["screen"] = json::array({screen.x, screen.y});
+    answer["buttons"] = std::move(buttons);
     return answer;
 }
 

@@ -79,6 +79,12 @@ Window::Window(GLFWwindow* window) : window_(window) {
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
         if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) Owner(w)->escape_ = true;
     });
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
+        if (focused == GLFW_FALSE) Owner(w)->LoseFocus();
+    });
+    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) {
+        if (iconified == GLFW_TRUE) Owner(w)->LoseFocus();
+    });
     glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int, int) { Owner(w)->SyncFeedSizes(); });
 }
 
@@ -105,6 +111,12 @@ bool Window::TakeEscape() {
     const bool pressed = escape_;
     escape_ = false;
     return pressed;
+}
+
+bool Window::TakeFocusLoss() {
+    const bool lost = focusLost_;
+    focusLost_ = false;
+    return lost;
 }
 
 glm::ivec2 Window::Size() const {

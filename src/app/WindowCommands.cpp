@@ -4,8 +4,6 @@
 
 #include "app/Driver.h"
 #include "app/WindowApp.h"
-#include "platform/automation/ObjectAddress.h"
-#include "platform/ui/Button.h"
 
 namespace schoolday::app {
 
@@ -35,25 +33,6 @@ json Resize(WindowApp& app, const Driver::Args& args) {
     return answer;
 }
 
-json Buttons(WindowApp& app) {
-    platform::Runtime& runtime = app.Session().Runtime();
-    const platform::UiSystem& ui = runtime.Ui();
-    std::vector<platform::Widget*> widgets;
-    ui.WidgetsInDrawOrder(runtime.Scene(), widgets);
-    json buttons = json::array();
-    for (platform::Widget* widget : widgets) {
-        if (!dynamic_cast<platform::Button*>(widget)) continue;
-        const platform::Rect rect = widget->ScreenRect();
-        const glm::vec2 min = ui.UiToScreen(rect.min), max = ui.UiToScreen(rect.max);
-        buttons.push_back({{"path", platform::AddressOf(widget->GetGameObject())},
-                           {"rect", json::array({min.x, min.y, max.x, max.y})}});
-    }
-    const glm::vec2 screen = ui.ScreenSize();
-    json answer = Driver::Ok();
-    answer["screen"] = json::array({screen.x, screen.y});
-    answer["buttons"] = std::move(buttons);
-    return answer;
-}
 // Through the window's own input path, so the game sees what a player's key does.
 json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
     if (args.size() != 1 || args[0] != "escape") return Driver::Fail("usage: key escape");
@@ -64,12 +43,22 @@ json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
     }
     return Driver::Ok();
 }
+
+// As the window system reports a lost focus or a minimised window.
+json Focus(Driver& driver, WindowApp& app, const Driver::Args& args) {
+    if (args.size() != 1 || (args[0] != "lost" && args[0] != "minimised"))
+        return Driver::Fail("usage: focus lost|minimised");
+    app.GetWindow().LoseFocus();
+    app.FeedInput();
+    driver.Step();
+    return Driver::Ok();
+}
 }  // namespace
 
 void RegisterWindowCommands(Driver& driver, WindowApp& app) {
     driver.AddCommand("resize", [&app](Driver&, const Driver::Args& args) { return Resize(app, args); });
-    driver.AddCommand("buttons", [&app](Driver&, const Driver::Args&) { return Buttons(app); });
     driver.AddCommand("key", [&app](Driver& d, const Driver::Args& args) { return Key(d, app, args); });
+    driver.AddCommand("focus", [&app](Driver& d, const Driver::Args& args) { return Focus(d, app, args); });
     RegisterScreenshotCommand(driver, app);
 }
 

@@ -56,18 +56,15 @@ struct Renderer::Parts {
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::Create(const std::string& fontPath, std::string& error) {
+std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     std::unique_ptr<Renderer> renderer(new Renderer());
     Parts& p = *renderer->parts_;
     if (!p.meshes.Init(error) || !p.batch.Init(error)) return nullptr;
     constexpr int kDiscSize = 64;
     const std::vector<std::uint8_t> disc = DiscPixels(kDiscSize);
     p.disc = TextureCache::Upload(kDiscSize, kDiscSize, disc.data(), false);
-    std::string fontError;
-    if (p.font.Load(fontPath, fontError))
-        p.fontTexture = TextureCache::Upload(p.font.Width(), p.font.Height(), p.font.Pixels().data(), true);
-    else
-        renderer->warnings_ = fontError + "; text will not be drawn";
+    p.font = FontAtlas::Built();
+    p.fontTexture = TextureCache::Upload(p.font.Width(), p.font.Height(), p.font.Pixels().data(), true);
     return renderer;
 }
 

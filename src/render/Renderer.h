@@ -4,13 +4,13 @@
 // changes because a frame was drawn.
 //
 //     std::string error;
-//     auto renderer = Renderer::Create(kFontPath, error);   // after the context is current
+//     auto renderer = Renderer::Create(error);   // after the context is current
 //     if (!renderer) fail(error);
 //     renderer->Draw(runtime, framebufferPixels);           // then swap buffers
 //
 // The frame is cleared to the main camera's clear colour; with no camera, or
-// one left at the default black, to a soft sky blue. A font that cannot be
-// read leaves text undrawn and says so in Warnings().
+// one left at the default black, to a soft sky blue. Text is drawn in the
+// font atlas baked into the game when it was built.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +40,7 @@ constexpr glm::vec4 kFriendlySky{0.62f, 0.80f, 0.93f, 1.0f};
 
 class Renderer {
 public:
-    static std::unique_ptr<Renderer> Create(const std::string& fontPath, std::string& error);
+    static std::unique_ptr<Renderer> Create(std::string& error);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -6,6 +6,7 @@
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 #include "tasks/SmoothMouseLook.h"
@@ -106,20 +107,21 @@ bool FindCheaterController::AimAtCheater() {
 platform::Routine FindCheaterController::WaitForFindToCheater() {
     while (true) {
         co_await platform::NextFrame();
+        // The fill counts frames, not game time: a paused test holds it.
+        if (DayIsPaused()) continue;
         if (AimAtCheater()) {
             Ref<GameObject> student = hit.gameObject();
             // The catch sequence, inline: no aiming happens during it.
             if (SoundManager::soundManager) SoundManager::soundManager->PlayCheatingMusic();
             StudentCatch += 1;
-            if (LevelManager* level = CurrentLevel()) level->Salary += 1;
+            if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, true);
             PlayAnimation(student.Get(), "Caught");
             SetRootMotion(student.Get(), true);
             if (platform::Image* fill = FillImage()) fill->SetFillAmount(0.0f);
-            GamePlayHandler* gameplay = CurrentGameplay();
-            if (gameplay) SetActive(gameplay->GetOut_Text, true);
+            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, true);
             SetCheatingEffect(false);
             co_await platform::Seconds(1.5);
-            if ((gameplay = CurrentGameplay())) SetActive(gameplay->GetOut_Text, false);
+            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, false);
             co_await platform::Seconds(0.5);
             PlayAnimation(student.Get(), "Stand Up");
             co_await platform::Seconds(1.3);

@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "platform/camera/Camera.h"
 #include "presentation/SoundManager.h"
@@ -25,8 +26,9 @@ void HallMonitorScreen::Decide(bool punish) {
     PlayButtonClick();
     if (punish) Punish = true;
     const bool right = punish ? !RightDecision : RightDecision;
-    if (LevelManager* level = CurrentLevel()) level->Salary += right ? 1 : -1;
+    if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
     GetWorld().GetLog().Info(right ? "Right Decision" : "Bad Decision");
+    SetActive(right ? GoodDecision_Text : BadDecision_Text, true);
     StartRoutine(waitForDecisionDestroy());
 }
 
@@ -37,7 +39,7 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
     if (!level || !level->HallCam) co_return;
     auto& tweens = platform::Runtime::Current().Tweens();
     platform::Ref<GameObject> hallCam = level->HallCam;
-    auto* camera = hallCam->GetComponent<platform::Camera>();
+    platform::Ref<platform::Camera> camera = hallCam->GetComponent<platform::Camera>();
     auto currentStudent = [&level]() -> GameObject* {
         if (!level) return nullptr;
         const std::size_t i = static_cast<std::size_t>(level->HallStudentNo);
@@ -58,7 +60,7 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
     tweens.Rotate(*hallCam, {0.0f, 0.0f, 0.0f}, 1.0f, platform::Ease::InSine, platform::Space::Local);
     co_await platform::Seconds(1.0);
 
-    if (camera && hallCam) camera->fieldOfView = HalfwayFieldOfView(camera->fieldOfView, 60.0f);
+    if (camera) camera->fieldOfView = HalfwayFieldOfView(camera->fieldOfView, 60.0f);
     if (level && level->HallStudentNo == 2 && !Punish)
         if (GameObject* student = currentStudent()) {
             student->GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});
@@ -66,6 +68,8 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
         }
     co_await platform::Seconds(1.0);
 
+    SetActive(GoodDecision_Text, false);
+    SetActive(BadDecision_Text, false);
     if (!level) co_return;
     SetActive(currentStudent(), false);
     level->HallStudentNo += 1;
@@ -80,6 +84,8 @@ void HallMonitorScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "PunishBtn", PunishBtn);
     Field(v, "RightDecision", RightDecision);
     Field(v, "Punish", Punish);
+    Field(v, "GoodDecision_Text", GoodDecision_Text);
+    Field(v, "BadDecision_Text", BadDecision_Text);
 }
 
 }  // namespace schoolday

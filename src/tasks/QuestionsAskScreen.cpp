@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 #include "tasks/QuestionAnswerController.h"
@@ -37,7 +38,8 @@ GameObject* QuestionsAskScreen::TappedStudent() {
     ray = camera->ScreenPointToRay(runtime.Input().PointerPosition(), runtime.Ui().ScreenSize());
     if (!platform::Physics::Raycast(GetWorld(), ray, hit)) return nullptr;
     GameObject* target = hit.gameObject();
-    const bool chosen = target && ChooseStudent && target->CompareTag("QuestionAnswer") &&
+    // A tap on the pause menu is not a tap on the student behind it.
+    const bool chosen = target && ChooseStudent && !DayIsPaused() && target->CompareTag("QuestionAnswer") &&
                         runtime.Input().PointerDownThisFrame();
     return chosen ? target : nullptr;
 }
@@ -46,21 +48,23 @@ GameObject* QuestionsAskScreen::TappedStudent() {
 platform::Routine QuestionsAskScreen::WaitForAnswer() {
     while (TapDetectionOn()) {
         co_await platform::NextFrame();
-        GameObject* student = TappedStudent();
+        // Handles: the class may be gone (Home) when the stand-up is over.
+        const platform::Ref<GameObject> student = TappedStudent();
         if (!student) continue;
 
         ChooseStudent = false;
         CurrentStudent = student;
         if (QuestionAnswerController* controller = Controller()) controller->HideArrowsandTags();
-        SetRootMotion(student, true);
-        PlayAnimation(student, "Stand Up");
-        Student* record = student->GetComponentInChildren<Student>(true);
+        SetRootMotion(student.Get(), true);
+        PlayAnimation(student.Get(), "Stand Up");
+        const platform::Ref<Student> record = student->GetComponentInChildren<Student>(true);
         if (record) SetActive(record->Arrow, false);
         co_await platform::Seconds(1.5);
 
-        if (record && record->IsAlive()) {
-            SetActive(record->Answer, true);
-            studentAnswer = record->RightAnswer;
+        if (Student* answering = record.Get()) {
+            SetActive(answering->Answer, true);
+            QuestionAnswerController* controller = Controller();
+            studentAnswer = controller ? controller->HoldsRightAnswer(*answering) : answering->RightAnswer;
         }
         SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, true);
         SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, true);
@@ -76,7 +80,7 @@ void QuestionsAskScreen::Judge(bool right, bool keepAsking) {
     SetActive(right ? RightAnswer_Text : WrongAnswer_Text, true);
     SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, false);
     SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, false);
-    if (LevelManager* level = CurrentLevel()) level->Salary += right ? 1 : -1;
+    if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
     StartRoutine(keepAsking ? WaitForResult() : WaitForQuestionDestroy());
 }
 
@@ -103,6 +107,9 @@ platform::Routine QuestionsAskScreen::WaitForResult() {
 platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
     co_await platform::Seconds(1.0);
     SetActive(QuestionCanvas, false);
+    // The verdict goes with its question, never lying over the next one.
+    SetActive(RightAnswer_Text, false);
+    SetActive(WrongAnswer_Text, false);
     if (QuestionAnswerController* controller = Controller()) {
         controller->HideAnswerSprites();
         controller->WaitForAnswer();
