@@ -23,8 +23,10 @@ const seconds = Number(values.seconds);
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + " KB";
 const percentile = (sorted, share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 const median = (numbers) => percentile([...numbers].sort((a, b) => a - b), 0.5);
+// An older build may not note every step.
 const spread = (numbers) => {
-  const sorted = [...numbers].sort((a, b) => a - b);
+  const sorted = numbers.filter((n) => n !== undefined).sort((a, b) => a - b);
+  if (!sorted.length) return "  (not noted by this build)";
   const ms = (value) => value.toFixed(0).padStart(5) + " ms";
   return `min ${ms(sorted[0])}  median ${ms(percentile(sorted, 0.5))}  max ${ms(sorted[sorted.length - 1])}`;
 };
@@ -88,6 +90,10 @@ try {
   console.log(`  page parsed          ${ms("contentLoaded")}`);
   console.log(`  game compiled        ${ms("compiled")}`);
   console.log(`  game started         ${ms("started")}`);
+  console.log(`  window (WebGL)       ${ms("window")}`);
+  console.log(`  renderer             ${ms("renderer")}`);
+  console.log(`  game session         ${ms("session")}`);
+  console.log(`  scene on screen      ${ms("scene")}`);
   console.log(`  first frame drawn    ${ms("firstFrame")}   (the splash takes input from this frame on)`);
 
   // [SECTION] Frames in the classroom
