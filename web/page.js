@@ -18,7 +18,9 @@
   const soundContexts = [];
 
   // [SECTION] Automation and timings
-  // Times are performance.now() milliseconds, counted from navigation.
+  // Times are performance.now() milliseconds, counted from navigation: the
+  // module compiled, started, and each step of the game's start (window,
+  // renderer, session, scene), then its first frame.
   const schoolday = {
     ready: false,
     ended: false,
