@@ -8,6 +8,7 @@
 #include "platform/camera/Camera.h"
 #include "render/BillboardPass.h"
 #include "render/FontAtlas.h"
+#include "render/FontTexture.h"
 #include "render/FragmentCount.h"
 #include "render/Gl.h"
 #include "render/MeshPass.h"
@@ -64,7 +65,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     const std::vector<std::uint8_t> disc = DiscPixels(kDiscSize);
     p.disc = TextureCache::Upload(kDiscSize, kDiscSize, disc.data(), false);
     p.font = FontAtlas::Built();
-    p.fontTexture = TextureCache::Upload(p.font.Width(), p.font.Height(), p.font.Pixels().data(), true);
+    p.fontTexture = UploadFontTexture(p.font);
     return renderer;
 }
 
