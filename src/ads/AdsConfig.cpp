@@ -137,6 +137,7 @@ AdsConfig DefaultAdsConfig() {
     AdsConfig config;
     config.services.adUnits.fill.fillRate = 0.0;
     config.services.video.fill.fillRate = 0.0;
+    config.services.networksPresent = false;
     return config;
 }
 
@@ -162,6 +163,7 @@ bool LoadAdsConfig(const std::filesystem::path& file, AdsConfig& config, std::st
         ReadAdUnits(r, *simulation, read.services.adUnits);
         ReadVideo(r, *simulation, read.services.video);
         ReadConsent(r, *simulation, read.services.consent);
+        r.Flag(*simulation, "simulation.", "networksPresent", read.services.networksPresent);
     }
     if (!r.Ok()) {
         error = r.Error();

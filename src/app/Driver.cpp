@@ -138,7 +138,7 @@ json Driver::Click(const Args& args) {
     platform::UiSystem& ui = session_.Runtime().Ui();
     if (std::string why = ui.WhyNotClickable(World(), *object); !why.empty())
         return Fail("cannot click '" + args[0] + "': " + why);
-    const glm::vec2 point = ui.UiToScreen(widget->ScreenRect().Centre());
+    const glm::vec2 point = ui.ScreenRectOf(*widget).Centre();
     platform::InputState& input = session_.Runtime().Input();
     // Press in one frame and release in the next, as a player's click is.
     input.PointerPress(point);

@@ -31,7 +31,7 @@ void WindowApp::FeedInput() {
     platform::GameObject* pause = runtime.Scene().Find(kPauseButton);
     if (!pause || !runtime.Ui().WhyNotClickable(runtime.Scene(), *pause).empty()) return;
     const auto* widget = pause->GetComponent<platform::Widget>();
-    const glm::vec2 centre = runtime.Ui().UiToScreen(widget->ScreenRect().Centre());
+    const glm::vec2 centre = runtime.Ui().ScreenRectOf(*widget).Centre();
     input.PointerPress(centre);
     pendingRelease_ = centre;
 }

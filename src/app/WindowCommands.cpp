@@ -6,6 +6,7 @@
 #include "app/WindowApp.h"
 #include "platform/automation/ObjectAddress.h"
 #include "platform/ui/Button.h"
+#include "render/UiPass.h"
 
 namespace schoolday::app {
 
@@ -43,10 +44,9 @@ json Buttons(WindowApp& app) {
     json buttons = json::array();
     for (platform::Widget* widget : widgets) {
         if (!dynamic_cast<platform::Button*>(widget)) continue;
-        const platform::Rect rect = widget->ScreenRect();
-        const glm::vec2 min = ui.UiToScreen(rect.min), max = ui.UiToScreen(rect.max);
+        const platform::Rect rect = ui.ScreenRectOf(*widget);
         buttons.push_back({{"path", platform::AddressOf(widget->GetGameObject())},
-                           {"rect", json::array({min.x, min.y, max.x, max.y})}});
+                           {"rect", json::array({rect.min.x, rect.min.y, rect.max.x, rect.max.y})}});
     }
     const glm::vec2 screen = ui.ScreenSize();
     json answer = Driver::Ok();
@@ -54,6 +54,26 @@ json Buttons(WindowApp& app) {
     answer["buttons"] = std::move(buttons);
     return answer;
 }
+json PixelRect(const platform::Rect& rect) { return json::array({rect.min.x, rect.min.y, rect.max.x, rect.max.y}); }
+
+// Every text of a freshly drawn frame: its box, what its words cover, and
+// their size in pixels (after any shrinking to fit).
+json Texts(WindowApp& app) {
+    app.Present();
+    json texts = json::array();
+    for (const render::DrawnText& drawn : app.GetRenderer().LastTexts())
+        texts.push_back({{"path", platform::AddressOf(drawn.widget->GetGameObject())},
+                         {"text", drawn.text},
+                         {"box", PixelRect(drawn.box)},
+                         {"words", PixelRect(drawn.words)},
+                         {"pixels", drawn.pixelSize}});
+    const glm::vec2 screen = app.Session().Runtime().Ui().ScreenSize();
+    json answer = Driver::Ok();
+    answer["screen"] = json::array({screen.x, screen.y});
+    answer["texts"] = std::move(texts);
+    return answer;
+}
+
 // Through the window's own input path, so the game sees what a player's key does.
 json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
     if (args.size() != 1 || args[0] != "escape") return Driver::Fail("usage: key escape");
@@ -69,6 +89,7 @@ json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
 void RegisterWindowCommands(Driver& driver, WindowApp& app) {
     driver.AddCommand("resize", [&app](Driver&, const Driver::Args& args) { return Resize(app, args); });
     driver.AddCommand("buttons", [&app](Driver&, const Driver::Args&) { return Buttons(app); });
+    driver.AddCommand("texts", [&app](Driver&, const Driver::Args&) { return Texts(app); });
     driver.AddCommand("key", [&app](Driver& d, const Driver::Args& args) { return Key(d, app, args); });
     RegisterScreenshotCommand(driver, app);
 }

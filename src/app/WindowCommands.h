@@ -2,6 +2,7 @@
 //   screenshot FILE   the frame as the player sees it, saved as PNG
 //   resize W H        resizes the window; the UI refits at once
 //   buttons           the active buttons' rectangles in window pixels
+//   texts             every text drawn: its box, its words' rectangle, its pixel size
 //   key escape        Escape as the player presses it (two frames)
 //
 //     Driver driver(session);

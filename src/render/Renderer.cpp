@@ -104,6 +104,8 @@ std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
     return pixels;
 }
 
+const std::vector<DrawnText>& Renderer::LastTexts() const { return parts_->ui.Texts(); }
+
 std::string Renderer::DriverName() const {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

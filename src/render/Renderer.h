@@ -32,6 +32,8 @@ struct FrameStats {
     std::size_t widgets = 0;
 };
 
+struct DrawnText;
+
 // Used when nobody chose a clear colour.
 constexpr glm::vec4 kFriendlySky{0.62f, 0.80f, 0.93f, 1.0f};
 
@@ -47,6 +49,8 @@ public:
     std::vector<std::uint8_t> ReadPixels(glm::ivec2 framebuffer) const;
 
     const FrameStats& LastFrame() const { return stats_; }
+    // The texts of the frame drawn last, where and how large they came out.
+    const std::vector<DrawnText>& LastTexts() const;
     const std::string& Warnings() const { return warnings_; }
     // The GL driver's own name for itself, for logs and benchmarks.
     std::string DriverName() const;

@@ -1,0 +1,42 @@
+#include "ads/RewardedVideoButton.h"
+
+#include "ads/AdsManager.h"
+#include "ads/SimpleRewardedVideoHandler.h"
+
+namespace schoolday {
+
+namespace {
+bool VideoReady() { return AdsManager::Instance && AdsManager::Instance->RewardedVideoReady(); }
+}  // namespace
+
+void RewardedVideoButton::OnEnable() { Wait(false); }
+
+void RewardedVideoButton::Press() {
+    if (VideoReady()) {
+        if (RewardedHandler) RewardedHandler->ShowRewardedVideo(RewardedAction);
+        return;
+    }
+    Wait(true);
+    if (AdsManager::Instance) AdsManager::Instance->PrepareRewardedVideo();
+}
+
+void RewardedVideoButton::OnUpdate() {
+    if (waiting_ && VideoReady()) Wait(false);
+}
+
+void RewardedVideoButton::Wait(bool waiting) {
+    waiting_ = waiting;
+    if (WatchBtn) WatchBtn->interactable = !waiting;
+    if (NotReadyText && NotReadyText->ActiveSelf() != waiting) NotReadyText->SetActive(waiting);
+}
+
+void RewardedVideoButton::Reflect(platform::FieldVisitor& v) {
+    Field(v, "WatchBtn", WatchBtn);
+    Field(v, "RewardedHandler", RewardedHandler);
+    Field(v, "RewardedAction", RewardedAction);
+    Field(v, "NotReadyText", NotReadyText);
+    bool waiting = waiting_;
+    Field(v, "waiting", waiting);
+}
+
+}  // namespace schoolday
