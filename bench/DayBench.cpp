@@ -1,5 +1,8 @@
 // Plays one whole school day through the automation commands with scripted
-// right answers and reports how much faster than real time it runs.
+// right answers and reports how much faster than real time it runs. The time
+// the automation spends writing its `state` and `get` reports is counted
+// apart from the game's own, so a costly report does not pass for a slow
+// game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,7 +31,7 @@ public:
         Run("click GamePlayScreen/TapToStartBtn");
         // The teacher looks at the class ten times a second, as a quick player reacts.
         for (int look = 0; look < 10 * 600; ++look) {
-            const json state = driver_.Execute("state");
+            const json state = Report("state");
             const std::string gameState = state["gameState"];
             if (gameState == "DayComplete") return true;
             if (gameState == "TaskComplete") {
@@ -42,8 +45,16 @@ public:
         return false;
     }
 
+    double ReportSeconds() const { return reportSeconds_; }
+
 private:
     void Run(const std::string& command) { driver_.Execute(command); }
+    json Report(const std::string& command) {
+        const auto start = std::chrono::steady_clock::now();
+        json answer = driver_.Execute(command);
+        reportSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return answer;
+    }
 
     void Act(const json& task) {
         if (!task.is_object()) return;
@@ -63,10 +74,10 @@ private:
             handled_ = serial;
         } else if (task.value("chooseStudent", false) && !task["handsUp"].empty()) {
             for (const auto& student : task["handsUp"])
-                if (driver_.Execute("get " + student.get<std::string>())["components"]["Student"]["RightAnswer"]) {
+                if (Report("get " + student.get<std::string>())["components"]["Student"]["RightAnswer"]) {
                     Run("tap " + student.get<std::string>());
                     Run("wait 1.6");
-                    Run("click " + driver_.Execute("state")["task"]["buttons"]["yes"]["path"].get<std::string>());
+                    Run("click " + Report("state")["task"]["buttons"]["yes"]["path"].get<std::string>());
                     handled_ = serial;
                     break;
                 }
@@ -74,12 +85,13 @@ private:
     }
 
     Driver& driver_;
+    double reportSeconds_ = 0.0;
     std::vector<std::string> caught_;
     int handled_ = 0;
 };
 
 void PlayOneDay(benchmark::State& state, int day) {
-    double gameSeconds = 0.0, wallSeconds = 0.0;
+    double gameSeconds = 0.0, wallSeconds = 0.0, reportSeconds = 0.0;
     for (auto _ : state) {
         schoolday::app::Options options;
         options.headless = true;
@@ -93,10 +105,16 @@ void PlayOneDay(benchmark::State& state, int day) {
         const auto start = std::chrono::steady_clock::now();
         if (!teacher.PlayDay()) state.SkipWithError("the scripted day did not finish");
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        reportSeconds += teacher.ReportSeconds();
         gameSeconds += session.Runtime().Time().UnscaledTime();
     }
-    state.counters["game_s_per_day"] = gameSeconds / static_cast<double>(state.iterations());
-    state.counters["times_real_time"] = gameSeconds / wallSeconds;
+    const double days = static_cast<double>(state.iterations());
+    const double playSeconds = wallSeconds - reportSeconds;
+    state.counters["game_s_per_day"] = gameSeconds / days;
+    // The game alone (frames, clicks, taps), then the reports alone.
+    state.counters["play_ms_per_day"] = 1e3 * playSeconds / days;
+    state.counters["report_ms_per_day"] = 1e3 * reportSeconds / days;
+    state.counters["times_real_time"] = gameSeconds / playSeconds;
 }
 
 void BM_WholeDay(benchmark::State& state) { PlayOneDay(state, static_cast<int>(state.range(0))); }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -13,6 +14,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/tween/TweenRunner.h"
 
 namespace {
@@ -142,6 +144,98 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
     state.counters["routines"] = static_cast<double>(world.Routines().RunningCount());
 }
 BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMicrosecond);
+
+// The cost of a frame per object as the scene grows: every object has a
+// waiting routine and a box collider, one in ten of them a trigger that
+// overlaps a neighbour. Arg 1 nests the objects in chains ten deep (each the child of the one before) instead
+// of leaving them all at the top, so activity and placement walk real
+// parent chains.
+void BM_FrameOfManyObjects(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const bool nested = state.range(1) != 0;
+    constexpr int kChain = 10;
+
+    Runtime runtime(QuietOptions());
+    World& world = runtime.Scene();
+    const int side = static_cast<int>(std::sqrt(static_cast<double>(count) / 2.0)) + 1;
+    GameObject* previous = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const bool startsChain = !nested || i % kChain == 0;
+        GameObject& object = world.CreateObject("Object" + std::to_string(i), startsChain ? nullptr : previous);
+        previous = &object;
+        // Pairs share a cell two metres wide and overlap by half a metre.
+        const int cell = i / 2;
+        const glm::vec3 spot{2.0f * static_cast<float>(cell % side), 0.0f, 2.0f * static_cast<float>(cell / side)};
+        const glm::vec3 place = spot + glm::vec3(0.5f * static_cast<float>(i % 2), 0.0f, 0.0f);
+        if (startsChain) {
+            object.GetTransform().SetLocalPosition(place);
+        } else {
+            object.GetTransform().SetPosition(place);
+        }
+        Idler& idler = object.AddComponent<Idler>();
+        idler.StartRoutine(idler.WaitLong());
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.isTrigger = i % 10 == 0;
+    }
+    for (int i = 0; i < 3; ++i) runtime.Tick(kFrame);
+
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        runtime.Tick(kFrame);
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameOfManyObjects)
+    ->ArgNames({"objects", "nested"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// Switching colliders off one at a time, and back on.
+void BM_SwitchCollidersOffAndOn(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Runtime runtime(QuietOptions());
+    World& world = runtime.Scene();
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < count; ++i) {
+        GameObject& object = world.CreateObject("Object" + std::to_string(i));
+        object.GetTransform().SetLocalPosition({2.0f * static_cast<float>(i), 0.0f, 0.0f});
+        object.AddComponent<BoxCollider>();
+        objects.push_back(&object);
+    }
+    runtime.Tick(kFrame);
+    for (auto _ : state) {
+        for (GameObject* object : objects) object->SetActive(false);
+        for (GameObject* object : objects) object->SetActive(true);
+    }
+    state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SwitchCollidersOffAndOn)->ArgName("objects")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Starting a tween while many others run.
+void BM_StartTweenAmongMany(benchmark::State& state) {
+    const int running = static_cast<int>(state.range(0));
+    Clock clock;
+    Log log(16);
+    log.SetEchoToStderr(false);
+    World world(clock, log);
+    TweenRunner tweens;
+    for (int i = 0; i < running; ++i)
+        tweens.Move(world.CreateObject("Mover" + std::to_string(i)), {1.0f, 0.0f, 0.0f}, 600.0f, Ease::Linear);
+    GameObject& target = world.CreateObject("Target");
+    float x = 0.0f;
+    for (auto _ : state) {
+        x += 1.0f;
+        tweens.Move(target, {x, 0.0f, 0.0f}, 600.0f, Ease::Linear);
+    }
+    if (tweens.ActiveCount() != static_cast<std::size_t>(running) + 1) state.SkipWithError("tweens were lost");
+}
+BENCHMARK(BM_StartTweenAmongMany)->ArgName("running")->Arg(100)->Arg(10000)->Arg(100000);
 
 // Arg 0: the routine ends in its first step; arg 1: it waits one frame,
 // so the figure includes one Tick of an otherwise empty scene.

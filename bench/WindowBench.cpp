@@ -3,8 +3,9 @@
 //     xvfb-run -a -s "-screen 0 1280x720x24" build/release/WindowBench
 //
 // Each frame benchmark plays 600 frames at 1280x720 in one place of the game
-// and reports the median and 99th percentile frame (update, draw and swap)
-// and the share of the frame spent outside drawing (the game's update).
+// and reports the median and 99th percentile frame (update, draw and swap),
+// the share of the frame spent outside drawing (the game's update), the
+// draw calls of the last frame and its overdraw (fragments per pixel).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,8 +28,6 @@ using schoolday::app::GameSession;
 using schoolday::app::Options;
 using schoolday::app::Window;
 using schoolday::app::WindowApp;
-
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -57,7 +56,7 @@ struct Game {
     bool Open(benchmark::State& state) {
         std::string error;
         window = Window::Open(Window::kDefaultSize, error);
-        if (window) renderer = schoolday::render::Renderer::Create(kFont, error);
+        if (window) renderer = schoolday::render::Renderer::Create(error);
         if (!window || !renderer) {
             state.SkipWithError(error.c_str());
             return false;
@@ -111,6 +110,8 @@ void FramesAt(benchmark::State& state, int day) {
         state.SetIterationTime(Seconds(end - start));
     }
     state.counters["meshes"] = static_cast<double>(game.renderer->LastFrame().meshes);
+    state.counters["draw_calls"] = static_cast<double>(game.renderer->LastFrame().drawCalls);
+    state.counters["overdraw"] = game.renderer->MeasureOverdraw(game.session->Runtime(), game.window->FramebufferSize());
     ReportFrames(state, frames, updating);
 }
 
@@ -131,7 +132,7 @@ void BM_StartUpToFirstSplashFrame(benchmark::State& state) {
             return;
         }
         const auto opened = Clock::now();
-        game.renderer = schoolday::render::Renderer::Create(kFont, error);
+        game.renderer = schoolday::render::Renderer::Create(error);
         const auto drawing = Clock::now();
         std::string note;
         game.session = std::make_unique<GameSession>(BenchOptions(), false, schoolday::audio::ChooseSpeakers(note));

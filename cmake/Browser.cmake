@@ -6,8 +6,9 @@
 #     emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release
 #     cmake --build build/web-cmake
 #
-# The game's data and its font are embedded in the module (/data, /fonts),
-# so the page fetches three files besides itself.
+# The game's content is compiled in, as on the desktop (cmake/EmbedContent.cmake),
+# and its font is embedded in the module (/fonts), so the page fetches
+# three files besides itself.
 
 set(SCHOOLDAY_WEB_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page and the browser game are put")
 # -O2 starts the game about a third sooner than -Os for 45 KB more download
@@ -57,7 +58,8 @@ file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   src/presentation/*.cpp src/ads/*.cpp src/scene/*.cpp)
 schoolday_web_library(schoolday_game ${game_sources})
 target_link_libraries(schoolday_game PUBLIC schoolday_platform)
-target_compile_definitions(schoolday_game PUBLIC SCHOOLDAY_DATA_DIR="/data")
+include(cmake/EmbedContent.cmake)
+schoolday_embed_content(schoolday_game)
 
 # Debian's stb ships its compiled half as a desktop library; here it is
 # compiled from the headers, as third-party code (no warnings of ours).
@@ -89,18 +91,10 @@ add_executable(schoolday_web ${app_sources})
 target_link_libraries(schoolday_web PRIVATE schoolday_game schoolday_render schoolday_audio)
 target_compile_definitions(schoolday_web PRIVATE SCHOOLDAY_FONT_FILE="/fonts/DejaVuSans.ttf")
 
-# What the module carries: the data files, and the font cut down to the
-# code points FontAtlas bakes (src/render/FontAtlas.cpp), a twentieth of its size.
+# What the module carries: the font cut down to the code points FontAtlas
+# bakes (src/render/FontAtlas.cpp), a twentieth of its size.
 set(embedded "${CMAKE_BINARY_DIR}/embedded")
-file(GLOB data_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/*.json")
 set(embedded_files "")
-foreach(data_file ${data_files})
-  get_filename_component(name "${data_file}" NAME)
-  add_custom_command(OUTPUT "${embedded}/data/${name}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${data_file}" "${embedded}/data/${name}"
-    DEPENDS "${data_file}" VERBATIM)
-  list(APPEND embedded_files "${embedded}/data/${name}")
-endforeach()
 set(font_codepoints "U+0020-007E,U+00A0-017F,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2605,U+2606,U+2665,U+2713,U+2714,U+2717,U+2718,U+FFFD")
 find_program(PYFTSUBSET pyftsubset)
 if(PYFTSUBSET)

@@ -1,6 +1,7 @@
 #include "ads/AdsConfig.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -141,19 +142,14 @@ AdsConfig DefaultAdsConfig() {
     return config;
 }
 
-bool LoadAdsConfig(const std::filesystem::path& file, AdsConfig& config, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read; it should hold the ad configuration of the build";
-        return false;
-    }
-    const json root = json::parse(in, nullptr, false);
+bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config, std::string& error) {
+    const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        error = file.string() + ": is not a JSON object; it should hold the ad configuration of the build";
+        error = file + ": is not a JSON object; it should hold the ad configuration of the build";
         return false;
     }
     AdsConfig read = config;
-    Reader r(file.string());
+    Reader r(file);
     r.Text(root, "", "AppleStoreAppId", read.AppleStoreAppId);
     r.Flag(root, "", "EnableTestMode", read.EnableTestMode);
     ReadIds(r, root, "AndroidAdIds", read.AndroidAdIds);
@@ -171,6 +167,16 @@ bool LoadAdsConfig(const std::filesystem::path& file, AdsConfig& config, std::st
     }
     config = std::move(read);
     return true;
+}
+
+bool LoadAdsConfig(const std::filesystem::path& file, AdsConfig& config, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read; it should hold the ad configuration of the build";
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ParseAdsConfig(text, file.string(), config, error);
 }
 
 }  // namespace schoolday

@@ -32,5 +32,7 @@ AdsConfig DefaultAdsConfig();
 // False when the file is missing or a field is wrong; `error` then names the
 // file, the field and what it should hold, and `config` is left as it was.
 bool LoadAdsConfig(const std::filesystem::path& file, AdsConfig& config, std::string& error);
+// As LoadAdsConfig, from text already read; `file` names it in the error.
+bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config, std::string& error);
 
 }  // namespace schoolday

@@ -8,19 +8,13 @@
 namespace schoolday::app {
 
 namespace {
-#ifdef SCHOOLDAY_FONT_FILE
-constexpr const char* kFontFile = SCHOOLDAY_FONT_FILE;
-#else
-constexpr const char* kFontFile = "/fonts/DejaVuSans.ttf";
-#endif
-
 std::unique_ptr<BrowserGame> gGame;
 }  // namespace
 
 bool BrowserGame::Launch(const Options& options, std::string& error) {
     std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
     if (!window) return false;
-    std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(kFontFile, error);
+    std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(error);
     if (!renderer) {
         error = "the game cannot draw in this browser: " + error;
         return false;

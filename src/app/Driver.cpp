@@ -59,6 +59,11 @@ void Driver::Step(int frames) {
 }
 
 json Driver::Execute(std::string_view line) {
+    // Every path of the scene is far shorter; refusing longer lines bounds
+    // the work a single command can ask for.
+    if (line.size() > kMaxLineBytes)
+        return Fail("command line too long (" + std::to_string(line.size()) + " bytes; at most " +
+                    std::to_string(kMaxLineBytes) + ")");
     const Args words = SplitWords(line);
     if (words.empty()) return Fail("empty command");
     auto it = commands_.find(words.front());

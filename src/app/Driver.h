@@ -38,6 +38,8 @@ public:
     static nlohmann::json Fail(std::string message);
     static nlohmann::json Ok();
 
+    // Longer command lines are refused with an error answer.
+    static constexpr std::size_t kMaxLineBytes = 1024;
     nlohmann::json Execute(std::string_view line);
     bool QuitRequested() const { return quit_; }
     // Reads commands until "quit" or the end of input.

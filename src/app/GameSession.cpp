@@ -9,6 +9,7 @@
 #include "platform/store/StorePath.h"
 #endif
 #include "scene/SceneBuilder.h"
+#include "scene/content/GameContent.h"
 
 namespace schoolday::app {
 
@@ -31,7 +32,10 @@ GameSession::GameSession(const Options& options, bool echoLogToStderr, std::uniq
     auto& app = dynamic_cast<platform::DesktopAppInfo&>(runtime_->App());
     app.SetLaunchUrls(!options.headless);
 
-    runtime_->Scene().SetSceneBuilder(scene::BuildGameScene);
+    // Read once a run; every scene load builds from the same content.
+    auto content = std::make_shared<const scene::GameContent>(scene::LoadGameContent(
+        options.contentFolder ? scene::ContentSource::Folder(*options.contentFolder) : scene::ContentSource::BuiltIn()));
+    runtime_->Scene().SetSceneBuilder([content](platform::World& world) { scene::BuildGameScene(world, *content); });
     runtime_->Scene().BuildScene();
 }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/ContentCheck.h"
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (options.version) {
+        std::cout << "schoolday " << SCHOOLDAY_VERSION << "\n";
+        return 0;
+    }
+    if (options.checkContent) return RunContentCheck(options, std::cout);
     if (!options.headless) {
 #ifdef SCHOOLDAY_WITH_WINDOW
         return RunWindowed(options, std::cin, std::cout);

@@ -15,6 +15,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             }
             return argv[++i];
         };
+        auto contentFolder = [&](const char* folder) {
+            if (options.contentFolder && *options.contentFolder != std::filesystem::path(folder)) {
+                error = "--content and --check-content name two different folders";
+                return false;
+            }
+            options.contentFolder = folder;
+            return true;
+        };
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--drive") {
@@ -36,8 +44,18 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             options.seed = seed;
+        } else if (arg == "--content") {
+            const char* folder = value(arg);
+            if (!folder || !contentFolder(folder)) return false;
+        } else if (arg == "--check-content") {
+            options.checkContent = true;
+            // The folder is optional: without one the built-in content is checked.
+            if (i + 1 < argc && std::string_view(argv[i + 1]).rfind("--", 0) != 0 && !contentFolder(argv[++i]))
+                return false;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             error = "unknown option '" + std::string(arg) + "' (see --help)";
             return false;
@@ -51,12 +69,20 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 }
 
 std::string UsageText() {
-    return "usage: schoolday [--headless] [--drive] [--store PATH | --memory-store] [--seed N]\n"
+    return "usage: schoolday [--headless] [--drive] [--store PATH | --memory-store] [--seed N] [--content DIR]\n"
+           "       schoolday --check-content [DIR]\n"
+           "       schoolday --version\n"
            "  --headless      run without a window\n"
            "  --drive         read automation commands on stdin, answer JSON lines on stdout\n"
            "  --store PATH    keep progress in this file instead of the user's data folder\n"
            "  --memory-store  keep progress in memory only (nothing is saved)\n"
-           "  --seed N        seed the game's random draws so a run can be replayed\n";
+           "  --seed N        seed the game's random draws so a run can be replayed\n"
+           "  --content DIR   play the content files in DIR (days.json, classes.json, ads.json)\n"
+           "                  instead of the ones built into the game\n"
+           "  --check-content [DIR]\n"
+           "                  check the built-in content, or DIR's, report every fault and\n"
+           "                  warning, and exit: 1 when there is a fault, 0 otherwise\n"
+           "  --version       print the game's version and stop\n";
 }
 
 }  // namespace schoolday::app

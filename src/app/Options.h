@@ -14,7 +14,11 @@ struct Options {
     bool memoryStore = false;
     std::optional<std::filesystem::path> storePath;
     std::optional<std::uint64_t> seed;
+    // Play (or check) the content files of this folder instead of the built-in ones.
+    std::optional<std::filesystem::path> contentFolder;
+    bool checkContent = false;
     bool help = false;
+    bool version = false;
 };
 
 // Fills `options`; on a bad command line returns false with `error` set.

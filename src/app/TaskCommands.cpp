@@ -1,5 +1,6 @@
 #include "app/TaskCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -47,8 +48,35 @@ glm::vec2 CrossHairPoint(Driver& driver) {
     return runtime.Ui().UiToScreen(mark);
 }
 
-// Where an object's collider centre appears on screen; false with `why` set
-// when it cannot be tapped there.
+bool IsWithin(const GameObject* object, const GameObject& root) {
+    for (; object; object = object->Parent())
+        if (object == &root) return true;
+    return false;
+}
+
+// Points of a collider's shape to try pressing, centre first, then ever
+// further out, so a tap lands as centrally as the view allows.
+std::vector<glm::vec3> PressPointsOf(const platform::Shape& shape) {
+    constexpr float kSteps[] = {0.0f, -0.45f, 0.45f, -0.85f, 0.85f};
+    std::vector<glm::vec3> offsets;
+    for (float x : kSteps)
+        for (float y : kSteps)
+            for (float z : kSteps) offsets.emplace_back(x, y, z);
+    std::stable_sort(offsets.begin(), offsets.end(),
+                     [](const glm::vec3& a, const glm::vec3& b) { return glm::length(a) < glm::length(b); });
+    std::vector<glm::vec3> points;
+    for (const glm::vec3& offset : offsets) {
+        if (shape.kind == platform::Shape::Kind::Box)
+            points.push_back(shape.center + shape.rotation * (offset * shape.halfExtents));
+        else if (glm::length(offset) <= 0.9f)
+            points.push_back(shape.center + offset * shape.radius);
+    }
+    return points;
+}
+
+// A screen point where the main camera sees the object's collider (its own
+// or the first beneath it) with nothing in front; false with `why` set when
+// there is none.
 bool ScreenPointOf(Driver& driver, GameObject& object, glm::vec2& point, std::string& why) {
     platform::Runtime& runtime = driver.Session().Runtime();
     platform::Collider* collider = ColliderOf(object);
@@ -57,11 +85,27 @@ bool ScreenPointOf(Driver& driver, GameObject& object, glm::vec2& point, std::st
     platform::Camera* camera = platform::Camera::Main(runtime.Scene());
     if (!camera) return why = "no camera is looking", false;
     const glm::vec2 screen = runtime.Ui().ScreenSize();
-    const glm::vec3 p = camera->WorldToScreenPoint(collider->WorldShape().center, screen);
-    if (p.z <= 0.0f) return why = "behind the camera", false;
-    if (p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) return why = "off screen", false;
-    point = {p.x, p.y};
-    return true;
+    bool inFront = false, onScreen = false;
+    std::string blocker;
+    for (const glm::vec3& world : PressPointsOf(collider->WorldShape())) {
+        const glm::vec3 p = camera->WorldToScreenPoint(world, screen);
+        if (p.z <= 0.0f) continue;
+        inFront = true;
+        if (p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) continue;
+        onScreen = true;
+        platform::RaycastHit hit;
+        const glm::vec2 candidate{p.x, p.y};
+        const bool struck = platform::Physics::Raycast(runtime.Scene(), camera->ScreenPointToRay(candidate, screen), hit);
+        if (struck && IsWithin(hit.gameObject(), object)) {
+            point = candidate;
+            return true;
+        }
+        if (struck && blocker.empty()) blocker = platform::AddressOf(*hit.gameObject());
+    }
+    if (!inFront) return why = "behind the camera", false;
+    if (!onScreen) return why = "off screen", false;
+    why = blocker.empty() ? "not hit by a ray from the camera" : "hidden behind " + blocker;
+    return false;
 }
 
 json Tap(Driver& driver, const Driver::Args& args) {

@@ -1,15 +1,15 @@
 // WindowInput: turns the window's pointer into the runtime's input. The
 // window reports the mouse (touch screens arrive as the same pointer) in its
 // own coordinates, origin top-left; the game wants framebuffer pixels,
-// origin bottom-left. While the button is held, movement also feeds the
-// look axes "Mouse X" and "Mouse Y", so dragging turns the camera.
+// origin bottom-left. The runtime's input turns drags into the look axes
+// "Mouse X" and "Mouse Y", as it does for every other pointer.
 //
 //     PointerFeed feed(runtime.Input());
 //     feed.SetSizes(windowSize, framebufferSize);   // on every resize
 //     feed.Press(cursor); feed.Move(cursor); feed.Release(cursor);
 //
 // A drag across the whole width of the window is kAxisPerWindowWidth axis
-// units on either axis, whatever the window's size.
+// units on either axis, whatever the window's size or pixel density.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -20,10 +20,7 @@ namespace schoolday::app {
 
 class PointerFeed {
 public:
-    // With the find-the-cheater view's sensitivity of 15 degrees a unit, a
-    // full-width drag turns it about 180 degrees: a hand's sweep for a glance
-    // across the room, fine enough to settle on one pupil.
-    static constexpr float kAxisPerWindowWidth = 12.0f;
+    static constexpr float kAxisPerWindowWidth = platform::InputState::kLookPerScreenWidth;
 
     explicit PointerFeed(platform::InputState& input) : input_(input) {}
 
@@ -39,8 +36,6 @@ private:
     platform::InputState& input_;
     glm::vec2 window_{1280.0f, 720.0f};
     glm::vec2 framebuffer_{1280.0f, 720.0f};
-    glm::vec2 last_{0.0f};
-    bool held_ = false;
 };
 
 }  // namespace schoolday::app

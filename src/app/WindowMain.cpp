@@ -12,12 +12,6 @@
 namespace schoolday::app {
 
 namespace {
-#ifdef SCHOOLDAY_FONT_FILE
-constexpr const char* kFontFile = SCHOOLDAY_FONT_FILE;
-#else
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-#endif
-
 std::atomic<bool> gInterrupted{false};
 void Interrupt(int) { gInterrupted = true; }
 
@@ -44,7 +38,7 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
         std::cerr << "schoolday: " << error << "\n";
         return 1;
     }
-    const std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(kFontFile, error);
+    const std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(error);
     if (!renderer) {
         std::cerr << "schoolday: the renderer could not start: " << error << "; run with --headless instead\n";
         return 1;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -74,24 +75,29 @@ std::string Read(const json& root, CareerData& career) {
 }
 }  // namespace
 
-bool LoadCareerData(const std::filesystem::path& file, CareerData& career, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read; it should hold the classes of the career";
-        return false;
-    }
-    const json root = json::parse(in, nullptr, false);
+bool ParseCareerData(const std::string& text, const std::string& file, CareerData& career, std::string& error) {
+    const json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        error = file.string() + ": is not valid JSON; it should hold the classes of the career";
+        error = file + ": is not valid JSON; it should hold the classes of the career";
         return false;
     }
     CareerData read;
     if (std::string problem = Read(root, read); !problem.empty()) {
-        error = file.string() + ": " + problem;
+        error = file + ": " + problem;
         return false;
     }
     career = std::move(read);
     return true;
+}
+
+bool LoadCareerData(const std::filesystem::path& file, CareerData& career, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read; it should hold the classes of the career";
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ParseCareerData(text, file.string(), career, error);
 }
 
 }  // namespace schoolday

@@ -34,5 +34,7 @@ CareerData DefaultCareerData();
 // False when the file is missing or a field is wrong; `error` then names the
 // file, the field and what it should hold, and `career` is left as it was.
 bool LoadCareerData(const std::filesystem::path& file, CareerData& career, std::string& error);
+// As LoadCareerData, from text already read; `file` names it in the error.
+bool ParseCareerData(const std::string& text, const std::string& file, CareerData& career, std::string& error);
 
 }  // namespace schoolday

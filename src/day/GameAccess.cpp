@@ -15,6 +15,10 @@ LevelManager* CurrentLevel() {
     return gameplay ? gameplay->CurrentSpawnedLevel() : nullptr;
 }
 
+bool DayIsPaused() {
+    return GameManager::gameManager && GameManager::gameManager->CurrentState == GameState::LevelPaused;
+}
+
 void PlayAnimation(platform::GameObject* figure, std::string_view state) {
     if (!figure) return;
     if (auto* animator = figure->GetComponent<platform::Animator>()) animator->Play(state);

@@ -14,6 +14,9 @@ class LevelManager;
 
 GamePlayHandler* CurrentGameplay();
 LevelManager* CurrentLevel();
+// The pause menu is up. Waits in game time all but stop on their own; a
+// check made every frame has to ask this and hold still.
+bool DayIsPaused();
 
 // Plays an animation state on the figure's animator, if it has one.
 void PlayAnimation(platform::GameObject* figure, std::string_view state);

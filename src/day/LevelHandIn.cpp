@@ -28,7 +28,8 @@ platform::Routine LevelManager::HandIn(HandInKind kind) {
         co_return;
     }
     const std::size_t index = static_cast<std::size_t>(studentNo);
-    platform::GameObject* student = index < Students.size() ? Students[index].Get() : nullptr;
+    // A handle: the student may be gone (Home) when the throw is over.
+    const ObjectRef student = index < Students.size() ? Students[index] : ObjectRef();
     if (!student) {
         GetWorld().GetLog().Error("Level " + GetGameObject().Name() + " has no student " + std::to_string(studentNo) +
                                   " to hand in work; the task ends");
@@ -36,10 +37,11 @@ platform::Routine LevelManager::HandIn(HandInKind kind) {
         EndHandInTask(kind);
         co_return;
     }
-    SetRootMotion(student, false);
-    PlayAnimation(student, "Paper Throw");
+    SetRootMotion(student.Get(), false);
+    PlayAnimation(student.Get(), "Paper Throw");
     co_await platform::Seconds(1.0);
 
+    if (!student) co_return;
     if (auto* holder = student->GetComponent<PaperAndDrawingStudent>()) SetActive(holder->Paper, false);
     const ObjectRef& screenTemplate =
         kind == HandInKind::Papers ? SinglePaper : kind == HandInKind::Drawings ? DrawingPaper : SinglePaper_WithoutSprites;

@@ -11,12 +11,14 @@ namespace schoolday {
 
 namespace {
 constexpr int kQuestionsPerRound = 2;
+
+// Looked up afresh after every wait: the manager goes with its classroom.
+QuestionAnswerManager* Manager() { return QuestionAnswerManager::questionAnswerManager.Get(); }
 }  // namespace
 
 platform::Routine LevelManager::SetQuestions() {
-    QuestionAnswerManager* manager = QuestionAnswerManager::questionAnswerManager.Get();
     if (QuestionNo >= kQuestionsPerRound) {
-        if (manager) manager->raycast = false;
+        if (QuestionAnswerManager* manager = Manager()) manager->raycast = false;
         LevelsTask += 1;
         if (GamePlayCam) {
             auto& tweens = platform::Runtime::Current().Tweens();
@@ -40,7 +42,7 @@ platform::Routine LevelManager::SetQuestions() {
     for (std::size_t k = 0; k < questions.size(); ++k) {
         if (k < asked->AskTheClassQuestions.size() && asked->AskTheClassQuestions[k].QuestionDescription)
             asked->AskTheClassQuestions[k].QuestionDescription->text = questions[k].QuestionsDescription;
-        manager = QuestionAnswerManager::questionAnswerManager.Get();
+        QuestionAnswerManager* manager = Manager();
         if (!manager) continue;
         // With several questions in a round, the pictures of the last remain.
         for (std::size_t i = 0; i < manager->AnswerSprites.size(); ++i)
@@ -49,8 +51,7 @@ platform::Routine LevelManager::SetQuestions() {
     }
 
     co_await platform::Seconds(1.0);
-    manager = QuestionAnswerManager::questionAnswerManager.Get();
-    if (manager) manager->ChangeQuestionAnswerState(QuestionAnswerManager::QuestionAnswerState::ShowArrowandTags);
+    if (QuestionAnswerManager* manager = Manager()) manager->ChangeQuestionAnswerState(QuestionAnswerManager::QuestionAnswerState::ShowArrowandTags);
     if (asked) asked->ChooseStudent = true;
 }
 

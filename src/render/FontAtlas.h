@@ -1,11 +1,15 @@
-// FontAtlas: one TrueType font baked at start-up into a single picture of
-// glyphs (stb_truetype), with the metrics text layout needs. Plain memory;
-// the renderer uploads the picture as a texture.
+// FontAtlas: one TrueType font baked into a single picture of glyphs, with
+// the metrics text layout needs. Plain memory; the renderer uploads the
+// picture as a texture. The game's own atlas is baked while the game is
+// built (tools/BakeFont.cpp) and only unpacked at start:
 //
-//     FontAtlas font;
+//     const FontAtlas font = FontAtlas::Built();
+//     const FontAtlas::Glyph& g = font.GlyphFor(U'é');   // '?' for a missing glyph
+//
+// Load() bakes one from a TrueType file (stb_truetype), as the build does:
+//
 //     std::string error;
 //     if (!font.Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error)) log(error);
-//     const FontAtlas::Glyph& g = font.GlyphFor(U'é');   // '?' for a missing glyph
 //
 // Metrics are for a font size of one (one UI unit per em): multiply by the
 // size wanted. The picture is white with the glyph coverage in alpha, rows
@@ -15,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace schoolday::render {
@@ -31,8 +36,23 @@ public:
     // The pixel size glyphs are baked at; larger text is scaled up from it.
     static constexpr float kBakedEmPixels = 48.0f;
 
+    struct Metrics {
+        float ascent = 0.8f, descent = -0.2f, lineHeight = 1.2f;
+    };
+
+    // The atlas baked into the game when it was built.
+    static FontAtlas Built();
+    // Bakes the glyphs the game uses from a TrueType file (src/render/FontBaking.cpp).
     bool Load(const std::string& path, std::string& error);
+    // Takes glyphs already baked: their boxes, and the picture's coverage
+    // (one byte a pixel, rows from the top).
+    void Assign(const std::vector<std::pair<char32_t, Glyph>>& glyphs, Metrics metrics, int width, int height,
+                const std::uint8_t* coverage);
     bool Loaded() const { return !glyphs_.empty(); }
+
+    // Every glyph, in code point order (what the build bakes).
+    std::vector<std::pair<char32_t, Glyph>> Glyphs() const;
+    Metrics FontMetrics() const { return {ascent_, descent_, lineHeight_}; }
 
     const Glyph& GlyphFor(char32_t codepoint) const;
     float Ascent() const { return ascent_; }

@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "render/FragmentCount.h"
 #include "render/PrimitiveMeshes.h"
 #include "render/Shaders.h"
 
@@ -30,6 +31,9 @@ MeshPass::~MeshPass() {
 
 bool MeshPass::Init(std::string& error) {
     if (!program_.Build(kLitVertexShader, kLitFragmentShader, {"aPosition", "aNormal"}, error)) return false;
+    if (!counting_.Build(kLitVertexShader, FragmentCount::kCountingFragmentShader, {"aPosition", "aNormal"}, error))
+        return false;
+    countingMvpUniform_ = counting_.Uniform("uModelViewProjection");
     mvpUniform_ = program_.Uniform("uModelViewProjection");
     normalUniform_ = program_.Uniform("uNormalMatrix");
     colorUniform_ = program_.Uniform("uColor");
@@ -67,9 +71,15 @@ void MeshPass::DrawOne(const MeshDraw& mesh, const glm::mat4& viewProjection) {
     const glm::mat4 mvp = viewProjection * mesh.model;
     // The inverse transpose keeps normals square to their faces under uneven scale.
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(mesh.model)));
-    glUniformMatrix4fv(mvpUniform_, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(normalUniform_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(colorUniform_, 1, glm::value_ptr(mesh.color));
+    if (FragmentCount::Counting()) {
+        glUniformMatrix4fv(countingMvpUniform_, 1, GL_FALSE, glm::value_ptr(mvp));
+        FragmentCount::BeforeDraw();
+    } else {
+        glUniformMatrix4fv(mvpUniform_, 1, GL_FALSE, glm::value_ptr(mvp));
+        glUniformMatrix3fv(normalUniform_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4fv(colorUniform_, 1, glm::value_ptr(mesh.color));
+    }
+    ++draws_;
     glDrawArrays(GL_TRIANGLES, 0, primitives_[static_cast<std::size_t>(mesh.mesh)].vertexCount);
 }
 
@@ -83,7 +93,8 @@ void MeshPass::Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewPr
         if (aSolid != bSolid) return aSolid;
         return aSolid && a->mesh < b->mesh;
     });
-    program_.Use();
+    draws_ = 0;
+    (FragmentCount::Counting() ? counting_ : program_).Use();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

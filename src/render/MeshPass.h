@@ -29,6 +29,7 @@ public:
 
     bool Init(std::string& error);
     void Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewProjection);
+    int DrawCount() const { return draws_; }
 
 private:
     struct Primitive {
@@ -39,8 +40,9 @@ private:
     void DrawOne(const MeshDraw& mesh, const glm::mat4& viewProjection);
     void Bind(platform::PrimitiveMesh mesh);
 
-    ShaderProgram program_;
-    GLint mvpUniform_ = -1, normalUniform_ = -1, colorUniform_ = -1;
+    ShaderProgram program_, counting_;
+    GLint mvpUniform_ = -1, normalUniform_ = -1, colorUniform_ = -1, countingMvpUniform_ = -1;
+    int draws_ = 0;
     std::array<Primitive, 5> primitives_{};
     int bound_ = -1;
     std::vector<const MeshDraw*> order_;

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/FragmentCount.h"
 #include "render/Shaders.h"
 
 namespace schoolday::render {
@@ -18,6 +19,10 @@ bool QuadBatch::Init(std::string& error) {
     if (!program_.Build(kTexturedVertexShader, kTexturedFragmentShader, {"aPosition", "aUv", "aColor"}, error))
         return false;
     transformUniform_ = program_.Uniform("uTransform");
+    if (!counting_.Build(kTexturedVertexShader, FragmentCount::kCountingFragmentShader, {"aPosition", "aUv", "aColor"},
+                         error))
+        return false;
+    countingTransformUniform_ = counting_.Uniform("uTransform");
     program_.Use();
     glUniform1i(program_.Uniform("uTexture"), 0);
 
@@ -39,11 +44,11 @@ bool QuadBatch::Init(std::string& error) {
 }
 
 void QuadBatch::Begin(const glm::mat4& transform) {
-    program_.Use();
-    glUniformMatrix4fv(transformUniform_, 1, GL_FALSE, glm::value_ptr(transform));
+    const bool counting = FragmentCount::Counting();
+    (counting ? counting_ : program_).Use();
+    glUniformMatrix4fv(counting ? countingTransformUniform_ : transformUniform_, 1, GL_FALSE, glm::value_ptr(transform));
     vertices_.clear();
     texture_ = 0;
-    draws_ = 0;
 }
 
 void QuadBatch::Add(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color,
@@ -78,6 +83,7 @@ void QuadBatch::Flush() {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    FragmentCount::BeforeDraw();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     glDisableVertexAttribArray(2);
     vertices_.clear();

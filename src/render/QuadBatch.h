@@ -37,8 +37,9 @@ public:
     // A flat rectangle at z = 0.
     void Add(const TexturedRect& rect, glm::vec4 color, GLuint texture);
     void End() { Flush(); }
-    // How many draws went out since the last Begin, for the benchmarks.
+    // How many draws went out since the last ResetDrawCount, for the benchmarks.
     int DrawCount() const { return draws_; }
+    void ResetDrawCount() { draws_ = 0; }
 
 private:
     struct Vertex {
@@ -50,7 +51,8 @@ private:
 
     void Flush();
 
-    ShaderProgram program_;
+    ShaderProgram program_, counting_;
+    GLint countingTransformUniform_ = -1;
     GLint transformUniform_ = -1;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Vertex> vertices_;

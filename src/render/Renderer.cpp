@@ -6,6 +6,7 @@
 #include "platform/camera/Camera.h"
 #include "render/BillboardPass.h"
 #include "render/FontAtlas.h"
+#include "render/FragmentCount.h"
 #include "render/Gl.h"
 #include "render/MeshPass.h"
 #include "render/QuadBatch.h"
@@ -53,18 +54,15 @@ struct Renderer::Parts {
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::Create(const std::string& fontPath, std::string& error) {
+std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     std::unique_ptr<Renderer> renderer(new Renderer());
     Parts& p = *renderer->parts_;
     if (!p.meshes.Init(error) || !p.batch.Init(error)) return nullptr;
     constexpr int kDiscSize = 64;
     const std::vector<std::uint8_t> disc = DiscPixels(kDiscSize);
     p.disc = TextureCache::Upload(kDiscSize, kDiscSize, disc.data(), false);
-    std::string fontError;
-    if (p.font.Load(fontPath, fontError))
-        p.fontTexture = TextureCache::Upload(p.font.Width(), p.font.Height(), p.font.Pixels().data(), true);
-    else
-        renderer->warnings_ = fontError + "; text will not be drawn";
+    p.font = FontAtlas::Built();
+    p.fontTexture = TextureCache::Upload(p.font.Width(), p.font.Height(), p.font.Pixels().data(), true);
     return renderer;
 }
 
@@ -75,7 +73,9 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     if (framebuffer.x <= 0 || framebuffer.y <= 0) return;
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     platform::Camera* camera = platform::Camera::Main(runtime.Scene());
-    const glm::vec4 clear = camera && !IsDefaultBlack(camera->clearColor) ? camera->clearColor : kFriendlySky;
+    glm::vec4 clear = camera && !IsDefaultBlack(camera->clearColor) ? camera->clearColor : kFriendlySky;
+    if (FragmentCount::Counting()) clear = glm::vec4(0.0f);
+    p.batch.ResetDrawCount();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -93,6 +93,7 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     }
     p.ui.Draw(runtime, framebuffer, p.textures, p.disc, p.fontTexture);
     stats_.widgets = p.ui.WidgetCount();
+    stats_.drawCalls = (camera ? p.meshes.DrawCount() : 0) + p.batch.DrawCount();
     p.textures.Sweep();
 }
 
@@ -105,6 +106,19 @@ std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
 }
 
 const std::vector<DrawnText>& Renderer::LastTexts() const { return parts_->ui.Texts(); }
+
+double Renderer::MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
+    if (framebuffer.x <= 0 || framebuffer.y <= 0) return 0.0;
+    const FrameStats kept = stats_;
+    FragmentCount::Begin();
+    Draw(runtime, framebuffer);
+    FragmentCount::End();
+    stats_ = kept;
+    const std::vector<std::uint8_t> pixels = ReadPixels(framebuffer);
+    double fragments = 0.0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) fragments += pixels[i];
+    return fragments / (static_cast<double>(framebuffer.x) * framebuffer.y);
+}
 
 std::string Renderer::DriverName() const {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

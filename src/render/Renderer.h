@@ -4,13 +4,13 @@
 // changes because a frame was drawn.
 //
 //     std::string error;
-//     auto renderer = Renderer::Create(kFontPath, error);   // after the context is current
+//     auto renderer = Renderer::Create(error);   // after the context is current
 //     if (!renderer) fail(error);
 //     renderer->Draw(runtime, framebufferPixels);           // then swap buffers
 //
 // The frame is cleared to the main camera's clear colour; with no camera, or
-// one left at the default black, to a soft sky blue. A font that cannot be
-// read leaves text undrawn and says so in Warnings().
+// one left at the default black, to a soft sky blue. Text is drawn in the
+// font atlas baked into the game when it was built.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,8 @@ struct FrameStats {
     std::size_t sprites = 0;
     std::size_t particles = 0;
     std::size_t widgets = 0;
+    // GL draw calls of the frame, 3D and UI together.
+    int drawCalls = 0;
 };
 
 struct DrawnText;
@@ -39,7 +41,7 @@ constexpr glm::vec4 kFriendlySky{0.62f, 0.80f, 0.93f, 1.0f};
 
 class Renderer {
 public:
-    static std::unique_ptr<Renderer> Create(const std::string& fontPath, std::string& error);
+    static std::unique_ptr<Renderer> Create(std::string& error);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -47,6 +49,10 @@ public:
     void Draw(platform::Runtime& runtime, glm::ivec2 framebuffer);
     // The frame drawn last, RGBA rows from the bottom; alpha is set opaque.
     std::vector<std::uint8_t> ReadPixels(glm::ivec2 framebuffer) const;
+    // Draws the frame once more counting fragments, and gives how many were
+    // drawn per pixel on average (1 would be no overdraw). It changes nothing
+    // in the runtime; the picture left behind is not the game's.
+    double MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer);
 
     const FrameStats& LastFrame() const { return stats_; }
     // The texts of the frame drawn last, where and how large they came out.

@@ -3,8 +3,6 @@
 // behave), the overlay on which ads appear (the full-screen show with its
 // countdown and close button, and the banner strip), the consent form, and
 // the object that runs the consent flow.
-#include <filesystem>
-
 #include "ads/AdsConfig.h"
 #include "ads/AdsManager.h"
 #include "ads/UmpController.h"
@@ -31,12 +29,9 @@ constexpr int kBannerLayer = 90;
 constexpr int kAdLayer = 100;
 constexpr int kConsentLayer = 110;
 
-AdsConfig LoadConfig(World& world) {
-    AdsConfig config = DefaultAdsConfig();
-    std::string error;
-    if (!LoadAdsConfig(std::filesystem::path(SCHOOLDAY_DATA_DIR) / "ads.json", config, error))
-        world.GetLog().Error(error + " (ads run with the built-in settings)");
-    return config;
+const AdsConfig& LoadConfig(World& world, const GameContent& content) {
+    if (!content.adsError.empty()) world.GetLog().Error(content.adsError + " (ads run with the built-in settings)");
+    return content.ads;
 }
 
 GameObject& MakeLayer(World& world, GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size,
@@ -83,8 +78,8 @@ void BuildConsentForm(World& world) {
 }
 }  // namespace
 
-void BuildAdsManager(World& world) {
-    const AdsConfig config = LoadConfig(world);
+void BuildAdsManager(World& world, const GameContent& content) {
+    const AdsConfig& config = LoadConfig(world, content);
     platform::AdServices::Of(world).ConfigureOnce(config.services);
     auto& ads = world.CreateObject("AdsManager").AddComponent<AdsManager>();
     ads.AppleStoreAppId = config.AppleStoreAppId;

@@ -2,8 +2,6 @@
 // selection with its pictures, pay control, offers and NotEnoughCash panel,
 // and teacher selection with the two tappable figures and their camera.
 // Classes, prices and the video reward come from data/classes.json.
-#include <filesystem>
-
 #include "ads/RewardedVideoButton.h"
 #include "ads/SimpleRewardedVideoHandler.h"
 #include "career/CareerData.h"
@@ -45,12 +43,10 @@ constexpr glm::vec2 kPictureSize{300.0f, 220.0f};
 // The reward name the coin video button asks for.
 constexpr const char* kCoinVideoAction = "ClassCoins";
 
-CareerData LoadCareer(platform::World& world) {
-    CareerData career = DefaultCareerData();
-    std::string error;
-    if (!LoadCareerData(std::filesystem::path(SCHOOLDAY_DATA_DIR) / "classes.json", career, error))
-        world.GetLog().Error(error + " (the built-in classes are used instead)");
-    return career;
+const CareerData& LoadCareer(SceneParts& parts) {
+    if (!parts.content.careerError.empty())
+        parts.world.GetLog().Error(parts.content.careerError + " (the built-in classes are used instead)");
+    return parts.content.career;
 }
 
 void BuildStore(SceneParts& parts, const CareerData& career) {
@@ -267,7 +263,7 @@ void BuildTeacherSelection(SceneParts& parts) {
 }  // namespace
 
 void BuildCareerScreens(SceneParts& parts) {
-    const CareerData career = LoadCareer(parts.world);
+    const CareerData& career = LoadCareer(parts);
     BuildStore(parts, career);
     BuildCoinPanel(parts);
     BuildClassSelection(parts, career);

@@ -1,6 +1,7 @@
 // The gameplay screen: the tap to start, the start prompts, the pause button
 // and its menu, and the cross-hair of the find-the-cheater task.
 #include "flow/PauseMenuUIHandler.h"
+#include "platform/ui/Canvas.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
 
@@ -9,8 +10,15 @@ namespace schoolday::scene {
 using platform::GameObject;
 
 namespace {
+// The pause button and its menu answer over every screen a day can show: the
+// task screens (order 3) and the completion screens (order 2). Only an ad or
+// the consent form (order 90 and up) lies over them.
+constexpr int kPauseButtonOrder = 10;
+constexpr int kPauseMenuOrder = 20;
+
 void BuildPauseMenu(SceneParts& parts, GameObject& screen) {
     GameObject& menu = MakePanel(parts.world, screen, "PauseMenu", kScreenCentre, kFullScreen, {0, 0, 0, 0.6f});
+    menu.AddComponent<platform::Canvas>().sortingOrder = kPauseMenuOrder;
     auto& handler = menu.AddComponent<PauseMenuUIHandler>();
     MakeLabel(parts.world, menu, "Title", {640, 540}, {700, 100}, "Paused", 72.0f).color = {1, 1, 1, 1};
     handler.ResumetBtn = MakeButton(parts.world, menu, "ResumetBtn", {640, 380}, {360, 100}, "Resume");
@@ -64,9 +72,9 @@ void BuildGameplayScreen(SceneParts& parts) {
     BuildCrossHair(parts, screen);
 
     auto& pause = MakeButton(parts.world, screen, "PauseBtn", {70, 650}, {96, 96}, "II");
+    pause.GetGameObject().AddComponent<platform::Canvas>().sortingOrder = kPauseButtonOrder;
     pause.GetGameObject().SetActive(false);
     gameplay.PauseBtn = pause;
-    // Last, so it lies over everything else of the gameplay screen.
     BuildPauseMenu(parts, screen);
     parts.menu.GamePlayScreen = screen;
 }

@@ -1,9 +1,7 @@
-// The level templates, one per authored day of data/days.json: the
+// The level templates, one per authored day of days.json: the
 // classroom with its hallway, its cameras, the character groups of every
 // task kind and the day's content. A day whose content is broken is left
 // out with a logged error naming the file, the day and the field.
-#include <filesystem>
-
 #include "day/LevelManager.h"
 #include "platform/log/Log.h"
 #include "scene/LevelParts.h"
@@ -16,16 +14,6 @@ using platform::GameObject;
 using Task = LevelManager::GamePlayTaskState;
 
 namespace {
-// The seated class shows one answer picture per pupil.
-constexpr int kAnswerPictures = 6;
-
-const LoadedContent& Days() {
-    // Read once a run: every scene load builds its templates from the same days.
-    static const LoadedContent days =
-        LoadDays(std::filesystem::path(SCHOOLDAY_DATA_DIR) / "days.json", ContentLimits{kAnswerPictures});
-    return days;
-}
-
 void SetContent(LevelManager& driver, const DayContent& day) {
     driver.Task1 = day.tasks[0];
     driver.Task2 = day.tasks[1];
@@ -63,7 +51,7 @@ GameObject& BuildLevel(SceneParts& parts, const DayContent& day) {
 }  // namespace
 
 void BuildLevelTemplates(SceneParts& parts) {
-    const LoadedContent& days = Days();
+    const LoadedContent& days = parts.content.days;
     for (const ContentError& error : days.errors) parts.world.GetLog().Error(error.Text());
     for (const DayContent& day : days.days) parts.gameplay.Levels.push_back(BuildLevel(parts, day));
 }

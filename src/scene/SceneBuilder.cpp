@@ -47,14 +47,14 @@ void BuildSoundManager(World& world) {
 }
 }  // namespace
 
-void BuildGameScene(World& world) {
+void BuildGameScene(World& world, const GameContent& content) {
     world.CreateObject("GameManager").AddComponent<GameManager>();
     auto& menu = world.CreateObject("MenuManager").AddComponent<MenuManager>();
     BuildSoundManager(world);
-    BuildAdsManager(world);
+    BuildAdsManager(world, content);
     auto& gameplay = world.CreateObject("GamePlayHandler").AddComponent<GamePlayHandler>();
 
-    SceneParts parts{world, menu, gameplay};
+    SceneParts parts{world, menu, gameplay, content};
     BuildScenery(parts);
     BuildFrontEndScreens(parts);
     BuildCareerScreens(parts);

@@ -4,6 +4,7 @@
 #include "day/GamePlayHandler.h"
 #include "flow/MenuManager.h"
 #include "platform/core/World.h"
+#include "scene/content/GameContent.h"
 
 namespace schoolday::scene {
 
@@ -11,6 +12,7 @@ struct SceneParts {
     platform::World& world;
     MenuManager& menu;
     GamePlayHandler& gameplay;
+    const GameContent& content;
 };
 
 void BuildScenery(SceneParts& parts);
@@ -18,7 +20,7 @@ void BuildFrontEndScreens(SceneParts& parts);
 void BuildCareerScreens(SceneParts& parts);
 // The ad manager (before the screens) and the ad overlay, consent form and
 // consent flow (after them).
-void BuildAdsManager(platform::World& world);
+void BuildAdsManager(platform::World& world, const GameContent& content);
 void BuildAdScreens(SceneParts& parts);
 void BuildGameplayScreen(SceneParts& parts);
 void BuildCompletionScreens(SceneParts& parts);

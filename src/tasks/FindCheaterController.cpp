@@ -106,6 +106,8 @@ bool FindCheaterController::AimAtCheater() {
 platform::Routine FindCheaterController::WaitForFindToCheater() {
     while (true) {
         co_await platform::NextFrame();
+        // The fill counts frames, not game time: a paused test holds it.
+        if (DayIsPaused()) continue;
         if (AimAtCheater()) {
             Ref<GameObject> student = hit.gameObject();
             // The catch sequence, inline: no aiming happens during it.
@@ -115,11 +117,10 @@ platform::Routine FindCheaterController::WaitForFindToCheater() {
             PlayAnimation(student.Get(), "Caught");
             SetRootMotion(student.Get(), true);
             if (platform::Image* fill = FillImage()) fill->SetFillAmount(0.0f);
-            GamePlayHandler* gameplay = CurrentGameplay();
-            if (gameplay) SetActive(gameplay->GetOut_Text, true);
+            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, true);
             SetCheatingEffect(false);
             co_await platform::Seconds(1.5);
-            if ((gameplay = CurrentGameplay())) SetActive(gameplay->GetOut_Text, false);
+            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, false);
             co_await platform::Seconds(0.5);
             PlayAnimation(student.Get(), "Stand Up");
             co_await platform::Seconds(1.3);

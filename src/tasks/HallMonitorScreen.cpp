@@ -37,7 +37,7 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
     if (!level || !level->HallCam) co_return;
     auto& tweens = platform::Runtime::Current().Tweens();
     platform::Ref<GameObject> hallCam = level->HallCam;
-    auto* camera = hallCam->GetComponent<platform::Camera>();
+    platform::Ref<platform::Camera> camera = hallCam->GetComponent<platform::Camera>();
     auto currentStudent = [&level]() -> GameObject* {
         if (!level) return nullptr;
         const std::size_t i = static_cast<std::size_t>(level->HallStudentNo);
@@ -58,7 +58,7 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
     tweens.Rotate(*hallCam, {0.0f, 0.0f, 0.0f}, 1.0f, platform::Ease::InSine, platform::Space::Local);
     co_await platform::Seconds(1.0);
 
-    if (camera && hallCam) camera->fieldOfView = HalfwayFieldOfView(camera->fieldOfView, 60.0f);
+    if (camera) camera->fieldOfView = HalfwayFieldOfView(camera->fieldOfView, 60.0f);
     if (level && level->HallStudentNo == 2 && !Punish)
         if (GameObject* student = currentStudent()) {
             student->GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});

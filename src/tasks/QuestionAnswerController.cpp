@@ -56,12 +56,40 @@ void QuestionAnswerController::ShowArrowsandTags() {
     auto* record = chosen ? chosen->GetComponent<Student>() : nullptr;
     if (!record) return;
     record->RightAnswer = true;
+    if (platform::SpriteRenderer* picture = AnswerPictureOf(*record)) {
+        // Remembered so the picture goes back when the student stops being
+        // the right one; another right student may be drawn before that.
+        if (picture != rightPicture_.Get()) {
+            RestoreRightPicture();
+            rightPicture_ = picture;
+            coveredSprite_ = picture->sprite;
+        }
+        picture->sprite = CorrectPicture();
+    }
+}
+
+CustomModals::Picture QuestionAnswerController::CorrectPicture() const {
     QuestionAnswerManager* manager = QuestionAnswerManager::questionAnswerManager.Get();
+    if (!manager) return nullptr;
     LevelManager* level = CurrentLevel();
-    if (manager && record->Answer)
-        if (auto* picture = record->Answer->GetComponent<platform::SpriteRenderer>())
-            picture->sprite = level && level->QuestionNo == 0 ? manager->CorrectAnswerSprite_Q1
-                                                              : manager->CorrectAnswerSprite_Q2;
+    return level && level->QuestionNo == 0 ? manager->CorrectAnswerSprite_Q1 : manager->CorrectAnswerSprite_Q2;
+}
+
+platform::SpriteRenderer* QuestionAnswerController::AnswerPictureOf(const Student& student) {
+    return student.Answer ? student.Answer->GetComponent<platform::SpriteRenderer>() : nullptr;
+}
+
+bool QuestionAnswerController::HoldsRightAnswer(const Student& student) const {
+    if (student.RightAnswer) return true;
+    const platform::SpriteRenderer* picture = AnswerPictureOf(student);
+    const CustomModals::Picture correct = CorrectPicture();
+    return picture && correct && picture->sprite == correct;
+}
+
+void QuestionAnswerController::RestoreRightPicture() {
+    if (platform::SpriteRenderer* picture = rightPicture_.Get()) picture->sprite = coveredSprite_;
+    rightPicture_ = nullptr;
+    coveredSprite_ = nullptr;
 }
 
 void QuestionAnswerController::HideArrowsandTags() {
@@ -81,7 +109,10 @@ void QuestionAnswerController::HideAnswerSprites() {
         if (picture) picture->GetGameObject().SetActive(false);
 }
 
+// The right student's picture goes back with the flag, so nobody is left
+// showing the right answer without holding it.
 void QuestionAnswerController::WaitForAnswer() {
+    RestoreRightPicture();
     for (std::size_t i = 0; i < Arrows.size(); ++i)
         if (GameObject* student = StudentOf(i))
             if (auto* record = student->GetComponent<Student>()) record->RightAnswer = false;

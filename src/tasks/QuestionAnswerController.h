@@ -1,12 +1,16 @@
 // QuestionAnswerController: raises and lowers the hands of one classroom.
 // Raising draws a random group (draws may repeat) and the last drawn student
-// holds the right answer, so that student always has a hand up.
+// holds the right answer, so that student always has a hand up. The right
+// student shows the question's correct picture for as long as they are the
+// right one; clearing the answers puts back the picture it covered.
 #pragma once
 
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/SpriteRenderer.h"
+#include "tasks/CustomModals.h"
 
 namespace schoolday {
 
@@ -25,6 +29,11 @@ public:
     void HideAnswerSprites();
     // Clears every student's right answer.
     void WaitForAnswer();
+    // What the player sees decides: the right student, or any student whose
+    // picture is the question's correct one.
+    bool HoldsRightAnswer(const Student& student) const;
+    // The correct picture of the question being asked.
+    CustomModals::Picture CorrectPicture() const;
 
     int Index() const { return index; }
     // The students whose hands are up now.
@@ -39,7 +48,12 @@ protected:
 
 private:
     platform::GameObject* StudentOf(std::size_t arrow) const;
+    static platform::SpriteRenderer* AnswerPictureOf(const Student& student);
+    void RestoreRightPicture();
     int index = 0;
+    // The picture now showing the correct answer, and what it showed before.
+    platform::Ref<platform::SpriteRenderer> rightPicture_;
+    CustomModals::Picture coveredSprite_;
 };
 
 }  // namespace schoolday

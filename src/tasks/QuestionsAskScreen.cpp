@@ -37,7 +37,8 @@ GameObject* QuestionsAskScreen::TappedStudent() {
     ray = camera->ScreenPointToRay(runtime.Input().PointerPosition(), runtime.Ui().ScreenSize());
     if (!platform::Physics::Raycast(GetWorld(), ray, hit)) return nullptr;
     GameObject* target = hit.gameObject();
-    const bool chosen = target && ChooseStudent && target->CompareTag("QuestionAnswer") &&
+    // A tap on the pause menu is not a tap on the student behind it.
+    const bool chosen = target && ChooseStudent && !DayIsPaused() && target->CompareTag("QuestionAnswer") &&
                         runtime.Input().PointerDownThisFrame();
     return chosen ? target : nullptr;
 }
@@ -46,21 +47,23 @@ GameObject* QuestionsAskScreen::TappedStudent() {
 platform::Routine QuestionsAskScreen::WaitForAnswer() {
     while (TapDetectionOn()) {
         co_await platform::NextFrame();
-        GameObject* student = TappedStudent();
+        // Handles: the class may be gone (Home) when the stand-up is over.
+        const platform::Ref<GameObject> student = TappedStudent();
         if (!student) continue;
 
         ChooseStudent = false;
         CurrentStudent = student;
         if (QuestionAnswerController* controller = Controller()) controller->HideArrowsandTags();
-        SetRootMotion(student, true);
-        PlayAnimation(student, "Stand Up");
-        Student* record = student->GetComponentInChildren<Student>(true);
+        SetRootMotion(student.Get(), true);
+        PlayAnimation(student.Get(), "Stand Up");
+        const platform::Ref<Student> record = student->GetComponentInChildren<Student>(true);
         if (record) SetActive(record->Arrow, false);
         co_await platform::Seconds(1.5);
 
-        if (record && record->IsAlive()) {
-            SetActive(record->Answer, true);
-            studentAnswer = record->RightAnswer;
+        if (Student* answering = record.Get()) {
+            SetActive(answering->Answer, true);
+            QuestionAnswerController* controller = Controller();
+            studentAnswer = controller ? controller->HoldsRightAnswer(*answering) : answering->RightAnswer;
         }
         SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, true);
         SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, true);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "day/GameAccess.h"
 #include "platform/Runtime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -39,6 +40,8 @@ float SmoothMouseLook::Smooth(std::vector<float>& window, float value, float min
 }
 
 void SmoothMouseLook::OnUpdate() {
+    // Neither a drag nor the smoothing turns the view of a paused day.
+    if (DayIsPaused()) return;
     const auto& input = platform::Runtime::Current().Input();
     const bool horizontal = axes != RotationAxes::MouseY;
     const bool vertical = axes != RotationAxes::MouseX;

@@ -22,7 +22,7 @@ std::filesystem::path Write(const std::string& text) {
 TEST(CareerData, TheShippedClassesLoad) {
     CareerData career;
     std::string error;
-    ASSERT_TRUE(LoadCareerData(std::filesystem::path(SCHOOLDAY_DATA_DIR) / "classes.json", career, error)) << error;
+    ASSERT_TRUE(LoadCareerData(std::filesystem::path(SCHOOLDAY_SOURCE_DATA) / "classes.json", career, error)) << error;
     EXPECT_EQ(career.classes.front().CostOfProduct, 0);
     EXPECT_EQ(career.classes.front().ClassName, DefaultCareerData().classes.front().ClassName);
     EXPECT_EQ(career.VideoReward, DefaultCareerData().VideoReward);

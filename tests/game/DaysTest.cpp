@@ -1,77 +1,12 @@
 // Whole days, played through the automation commands as a player would:
 // aiming at cheaters, marking papers, asking the class, judging the hallway.
-#include <algorithm>
-
-#include "tests/game/GameTestSupport.h"
+#include "tests/game/DayPlaying.h"
 
 namespace schoolday::testing {
 
 using nlohmann::json;
 
-class Days : public GameTest {
-protected:
-    json Task() { return Do("state")["task"]; }
-    json Level() { return Do("state")["level"]; }
-
-    // Plays frames until `ready` holds for the task report, at most `seconds`.
-    json WaitForTask(const std::function<bool(const json&)>& ready, double seconds, const char* what) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            json task = Task();
-            if (!task.is_null() && ready(task)) return task;
-            Do("frames 1");
-        }
-        ADD_FAILURE() << "timed out waiting for " << what;
-        return Task();
-    }
-
-    void WaitForState(const std::string& state, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (Do("state")["gameState"] == state) return;
-            Do("frames 1");
-        }
-        ADD_FAILURE() << "timed out waiting for " << state;
-    }
-
-    // Catches three cheaters: waits for each bout on a student still in
-    // class, aims, holds until caught.
-    void CatchThreeCheaters() {
-        std::vector<std::string> gone;
-        for (int catches = 1; catches <= 3; ++catches) {
-            json task = WaitForTask(
-                [&gone](const json& t) {
-                    return t["cheater"].is_object() &&
-                           std::find(gone.begin(), gone.end(), t["cheater"]["path"]) == gone.end();
-                },
-                40, "a cheater");
-            const std::string cheater = task["cheater"]["path"];
-            if (!Try("aim " + cheater + " 240")["ok"]) {
-                --catches;
-                continue;
-            }
-            WaitForTask([catches](const json& t) { return t["caught"] >= catches; }, 4, "the catch");
-            gone.push_back(cheater);
-        }
-    }
-
-    // Marks every row of the open paper; `wrongRow` (if any) gets the wrong mark.
-    void MarkPaper(int wrongRow = -1) {
-        json task = WaitForTask([](const json& t) { return t["screen"].is_string() && t.contains("rows"); }, 4,
-                                "a paper");
-        for (std::size_t k = 0; k < task["rows"].size(); ++k) {
-            const bool right = task["rows"][k]["rightAnswer"];
-            const bool markYes = (static_cast<int>(k) == wrongRow) ? !right : right;
-            Do("click " + task["rows"][k][markYes ? "yes" : "no"]["path"].get<std::string>());
-        }
-        const int screen = task["screenSerial"];
-        // The verdict, the return of the work and the next student take a few seconds.
-        WaitForTask([screen](const json& t) { return t.value("screenSerial", 0) != screen; }, 8, "the next paper");
-    }
-
-    void Collect(const std::string& screen) {
-        Do("click " + screen + "/CollectBtn");
-        Do("wait 0.2");
-    }
-};
+class Days : public DayPlayTest {};
 
 TEST_F(Days, FindTheCheaterThenPapersThenTheHallway) {
     ReachMainMenu();

@@ -259,6 +259,41 @@ TEST_F(Activation, MovingUnderAnInactiveParentDisablesAndMovingBackEnables) {
     EXPECT_EQ(Take(), (Journal{"item:enable"}));
 }
 
+TEST_F(Activation, ASubtreeMovedUnderAnInactiveParentReadsInactiveDownToItsLeavesAndBackWhenMovedOut) {
+    GameObject& shelf = Inactive("Shelf");
+    GameObject& box = world.CreateObject("Box");
+    GameObject& lid = world.CreateObject("Lid", &box);
+    GameObject& hinge = world.CreateObject("Hinge", &lid);
+    GameObject& spare = Inactive("Spare", &box);
+    box.SetParent(&shelf);
+    for (GameObject* o : {&box, &lid, &hinge, &spare}) EXPECT_FALSE(o->ActiveInHierarchy()) << o->Name();
+    shelf.SetActive(true);
+    for (GameObject* o : {&box, &lid, &hinge}) EXPECT_TRUE(o->ActiveInHierarchy()) << o->Name();
+    EXPECT_FALSE(spare.ActiveInHierarchy()) << "its own switch is still off";
+    lid.SetParent(&spare);
+    EXPECT_FALSE(hinge.ActiveInHierarchy());
+    spare.SetActive(true);
+    EXPECT_TRUE(hinge.ActiveInHierarchy());
+}
+
+TEST_F(Activation, ObjectsBeneathATemplateAndCopiesOfItReadTheirOwnState) {
+    GameObject& original = world.CreateTemplate("Desk");
+    GameObject& drawer = world.CreateObject("Drawer", &original);
+    GameObject& pen = world.CreateObject("Pen", &drawer);
+    EXPECT_TRUE(pen.IsTemplate());
+    EXPECT_FALSE(pen.ActiveInHierarchy());
+    GameObject& parent = world.CreateObject("Room");
+    GameObject& copy = world.Instantiate(original, parent);
+    GameObject* copiedPen = copy.FindChild("Drawer/Pen");
+    ASSERT_NE(copiedPen, nullptr);
+    EXPECT_FALSE(copiedPen->IsTemplate());
+    EXPECT_TRUE(copiedPen->ActiveInHierarchy());
+    parent.SetActive(false);
+    EXPECT_FALSE(copiedPen->ActiveInHierarchy());
+    world.DestroyImmediate(copy);
+    EXPECT_FALSE(copiedPen->ActiveInHierarchy());
+}
+
 TEST_F(Batch, DefersHooksUntilItClosesSoLaterReferencesAreSeenInOnCreate) {
     {
         World::LifecycleBatch batch(world);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "platform/physics/Physics.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,51 @@ TEST_F(Trigger, AnEnterHookThatSwitchesTheOtherSideOffEndsTheContactBeforeItIsHe
     MoveBodyTo({0.5f, 0.0f, 0.0f});
     EXPECT_EQ(Frame(), (Journal{"Zone:Enter:Body", "Zone:Exit:Body"}));
     EXPECT_EQ(Frame(), Journal{});
+}
+
+TEST_F(Trigger, AnEnterHookThatSwitchesItsOwnColliderOffHearsExitAndTheContactStaysEnded) {
+    zone.GetGameObject().GetComponent<ContactRecorder>()->onEnter = [this](Collider&) { zone.SetEnabled(false); };
+    MoveBodyTo({0.5f, 0.0f, 0.0f});
+    Journal heard = Frame();
+    std::erase_if(heard, [](const std::string& line) { return line.rfind("Zone:", 0) != 0; });
+    EXPECT_EQ(heard, (Journal{"Zone:Enter:Body", "Zone:Exit:Body"}));
+    EXPECT_EQ(Frame(), Journal{});
+    zone.GetGameObject().GetComponent<ContactRecorder>()->onEnter = nullptr;
+    zone.SetEnabled(true);
+    EXPECT_EQ(Frame(), (Journal{"Zone:Enter:Body", "Body:Enter:Zone"}));
+}
+
+TEST_F(Trigger, FindsContactsAmongManyCollidersOfMixedSizesAsAPairwiseTestWould) {
+    // A hallway-long trigger, a crowd of small boxes and balls, and a few
+    // large ones: every trigger hears exactly the colliders its shape meets.
+    BoxCollider& hall = BoxAt("Hall", {0.0f, 0.0f, 20.0f}, {2.0f, 2.0f, 60.0f});
+    hall.isTrigger = true;
+    std::vector<Collider*> all{&zone, &body, &hall};
+    for (int i = 0; i < 120; ++i) {
+        const float x = static_cast<float>((i * 37) % 23) - 11.0f;
+        const float z = static_cast<float>((i * 53) % 41) - 5.0f;
+        const std::string name = "C" + std::to_string(i);
+        Collider& c = i % 3 == 0 ? static_cast<Collider&>(SphereAt(name, {x * 0.7f, 0.0f, z}, 0.3f + 0.1f * (i % 4)))
+                                 : static_cast<Collider&>(BoxAt(name, {x * 0.7f, 0.0f, z}, glm::vec3(0.4f + (i % 7 == 0 ? 5.0f : 0.2f * (i % 3)))));
+        c.isTrigger = i % 5 == 0;
+        if (i % 4 == 0) c.GetGameObject().GetTransform().SetEulerAngles({0.0f, 30.0f * (i % 3), 0.0f});
+        all.push_back(&c);
+    }
+    for (Collider* c : all)
+        if (!c->GetGameObject().GetComponent<ContactRecorder>()) c->GetGameObject().AddComponent<ContactRecorder>(journal);
+    Journal expected;
+    for (Collider* a : all) {
+        for (Collider* b : all) {
+            if (a == b || !(a->isTrigger || b->isTrigger)) continue;
+            if (Overlaps(a->WorldShape(), b->WorldShape()))
+                expected.push_back(a->GetGameObject().Name() + ":Enter:" + b->GetGameObject().Name());
+        }
+    }
+    Journal heard = Frame();
+    std::sort(heard.begin(), heard.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(Trigger, PairsUpOnlyOverlappingShapesWithATriggerAmongThem) {

@@ -302,7 +302,32 @@ void WritePrefsWithDay(const fs::path& file, const char* userVersion) {
     db.Exec(userVersion);
 }
 
+// A prefs table whose key index has lost its rows: the page of the index is
+// replaced by the same, empty page of a store without keys. Lookups by key
+// then find nothing although the table holds the rows.
+void WritePrefsWithAnEmptyKeyIndex(const fs::path& file) {
+    fs::path empty = file;
+    empty += ".empty";
+    WritePrefsWithDay(file, "PRAGMA user_version = 1");
+    {
+        RawDatabase db(empty);
+        db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, int_value INTEGER, "
+                "float_value REAL); PRAGMA user_version = 1");
+    }
+    std::string bytes = ReadBytes(file);
+    const std::string emptyBytes = ReadBytes(empty);
+    fs::remove(empty);
+    // Page 1 is the schema, 2 the table, 3 its key index (4096-byte pages).
+    constexpr size_t page = 4096;
+    ASSERT_GE(bytes.size(), 3 * page);
+    ASSERT_GE(emptyBytes.size(), 3 * page);
+    bytes.replace(2 * page, page, emptyBytes, 2 * page, page);
+    WriteBytes(file, bytes);
+}
+
 const Damage damages[] = {
+    {"KeyIndexDisagreesWithItsTable", [](const fs::path& file) { WritePrefsWithAnEmptyKeyIndex(file); }},
+    {"ZeroLength", [](const fs::path& file) { WriteBytes(file, ""); }},
     {"GarbageBytes",
      [](const fs::path& file) { WriteBytes(file, std::string(4096, '\x5a') + "this is not a database"); }},
     {"NewerVersion", [](const fs::path& file) { WritePrefsWithDay(file, "PRAGMA user_version = 99"); }},
@@ -366,6 +391,34 @@ TEST_P(SqliteStoreDamage, LogsMovesTheFileAsideAndStartsAFreshStoreFromDefaults)
 
 INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreDamage, testing::ValuesIn(damages),
                          [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStoreTest, CarriesTheProgressOfAReadOnlyFileIntoAFreshOne) {
+    OpenStore()->SetInt("day", 5);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string original = ReadBytes(file);
+    {
+        auto store = OpenStore();
+        EXPECT_TRUE(LoggedErrorNaming(log, file));
+        std::vector<fs::path> copies = DamagedCopies(file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadBytes(copies[0]), original);
+        EXPECT_EQ(store->GetInt("day", 0), 5);
+        store->SetInt("day", 6);
+    }
+    EXPECT_EQ(OpenStore()->GetInt("day", 0), 6);
+    EXPECT_EQ(DamagedCopies(file).size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, LogsEveryFlushsValuesBeforeWritingThem) {
+    auto store = OpenStore();
+    store->SetInt("day", 3);
+    store->SetFloat("volume", 0.5f);
+    store->Flush();
+    EXPECT_TRUE(log.Contains("Saving progress to " + file.string() + ": {\"day\":3,\"volume\":0.5}"));
+    uint64_t before = log.LastSeq();
+    store->Flush();
+    EXPECT_TRUE(log.Since(before).empty()) << "a flush with nothing to write says nothing";
+}
 
 // Sets or clears an environment variable for one scope.
 class ScopedEnv {

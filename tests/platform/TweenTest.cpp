@@ -224,5 +224,32 @@ TEST_F(TweenTest, KillLeavesTheObjectWhereItIs) {
     EXPECT_FALSE(tweens.IsTweening(object));
 }
 
+TEST_F(TweenTest, ATweenReplacedManyTimesAmongOthersStillEndsOnItsLastTarget) {
+    GameObject& mover = world.CreateObject("Mover");
+    GameObject& other = world.CreateObject("Other");
+    tweens.Move(other, {9.0f, 0.0f, 0.0f}, 1.0f, Ease::Linear);
+    for (int i = 1; i <= 50; ++i) tweens.Move(mover, {static_cast<float>(i), 0.0f, 0.0f}, 0.5f, Ease::Linear);
+    tweens.Scale(mover, glm::vec3(3.0f), 0.5f, Ease::Linear);
+    EXPECT_EQ(tweens.ActiveCount(), 3u);
+    Frames(40);
+    EXPECT_EQ(mover.GetTransform().Position(), glm::vec3(50.0f, 0.0f, 0.0f));
+    EXPECT_EQ(mover.GetTransform().LocalScale(), glm::vec3(3.0f));
+    EXPECT_TRUE(tweens.IsTweening(other));
+    Frames(30);
+    EXPECT_EQ(other.GetTransform().Position(), glm::vec3(9.0f, 0.0f, 0.0f));
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, AKilledTweenCanBeStartedAgainAtOnce) {
+    GameObject& mover = world.CreateObject("Mover");
+    tweens.Move(mover, {4.0f, 0.0f, 0.0f}, 1.0f, Ease::Linear);
+    tweens.Kill(mover);
+    EXPECT_FALSE(tweens.IsTweening(mover));
+    tweens.Move(mover, {8.0f, 0.0f, 0.0f}, 0.5f, Ease::Linear);
+    EXPECT_TRUE(tweens.IsTweening(mover));
+    Frames(31);
+    EXPECT_EQ(mover.GetTransform().Position(), glm::vec3(8.0f, 0.0f, 0.0f));
+}
+
 }  // namespace
 }  // namespace platform

@@ -27,7 +27,7 @@ std::string AllErrors(const LoadedContent& content) {
 
 const LoadedContent& ShippedDays() {
     static const LoadedContent days =
-        LoadDays(std::filesystem::path(SCHOOLDAY_DATA_DIR) / "days.json", ContentLimits{});
+        LoadDays(ContentSource::BuiltIn().Read("days.json", "days"), ContentLimits{});
     return days;
 }
 
@@ -261,7 +261,8 @@ TEST(ContentLoader, ReportsBrokenContentByDayAndFieldAndLeavesOnlyThatDayOut) {
 TEST(ContentLoader, ReportsAFileThatIsNoListOfDaysAndLoadsNothing) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::pair<std::string, std::string> cases[] = {
-        {"", "is not valid JSON (parse error at line 1, column 1"},
+        {"", "is empty; it should hold an object {\"days\": [...]}"},
+        {" \n\t", "is empty"},
         {"{\"days\": [", "is not valid JSON (parse error at line 1, column 11"},
         {"{\"days\": [1e999]}", "is not valid JSON (number overflow"},
         {"\"\xff\"", "is not valid JSON"},
@@ -299,7 +300,7 @@ TEST(ContentLoader, NamesAFileItCannotReadAndWhatToDo) {
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {folder / "missing.json", "is missing; the game reads its days from this file"},
         {folder, "is not a file"},
-        {folder / "empty.json", "is not valid JSON"},
+        {folder / "empty.json", "is empty"},
     };
     for (const auto& [file, message] : cases) {
         SCOPED_TRACE(file.string());

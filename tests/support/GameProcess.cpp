@@ -12,13 +12,16 @@
 
 namespace schoolday::testing {
 
-GameProcess::GameProcess(const std::vector<std::string>& extraArgs, bool unsetDisplay) {
+GameProcess::GameProcess(const std::vector<std::string>& extraArgs, bool unsetDisplay)
+    : GameProcess(SCHOOLDAY_BINARY, extraArgs, unsetDisplay) {}
+
+GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& extraArgs, bool unsetDisplay) {
     static int started = 0;
     stderrFile_ = std::filesystem::temp_directory_path() /
                   ("schoolday-game-" + std::to_string(getpid()) + "-" + std::to_string(++started) + ".log");
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> args = {SCHOOLDAY_BINARY};
+    std::vector<std::string> args = {program};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     pid_ = fork();
     if (pid_ == 0) {

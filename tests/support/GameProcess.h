@@ -16,6 +16,8 @@ class GameProcess {
 public:
     // `unsetDisplay` starts it as if there were no display at all.
     explicit GameProcess(const std::vector<std::string>& args, bool unsetDisplay = false);
+    // Another program (an installed copy, or one that starts the game).
+    GameProcess(const std::string& program, const std::vector<std::string>& args, bool unsetDisplay = false);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
 

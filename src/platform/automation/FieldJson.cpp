@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/automation/ObjectAddress.h"
+
 namespace platform {
 
 namespace {
@@ -25,12 +27,13 @@ public:
         Put(n, name.empty() ? json(v) : json(std::string(name)));
     }
     void VisitReadOnly(std::string_view n, std::string_view value) override { Put(n, std::string(value)); }
+    // References name their object as `find` and `get` address it, "[k]" included.
     void VisitRef(std::string_view n, RefBase& ref) override {
         Object* target = ref.GetObject();
         if (!target) return Put(n, nullptr);
-        if (auto* object = dynamic_cast<GameObject*>(target)) return Put(n, object->Path());
+        if (auto* object = dynamic_cast<GameObject*>(target)) return Put(n, AddressOf(*object));
         if (auto* component = dynamic_cast<Component*>(target))
-            return Put(n, component->GetGameObject().Path() + "#" + std::string(component->TypeName()));
+            return Put(n, AddressOf(component->GetGameObject()) + "#" + std::string(component->TypeName()));
         Put(n, "?");
     }
     void VisitActions(std::string_view n, ActionList& actions) override {

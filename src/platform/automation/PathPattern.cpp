@@ -1,5 +1,6 @@
 #include "platform/automation/PathPattern.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -15,7 +16,8 @@ std::vector<std::string_view> Split(std::string_view text) {
     }
 }
 
-// Glob within one name: '*' is any run of characters.
+// Glob within one name: '*' is any run of characters. Going back only to the
+// latest star keeps this within pattern length × name length.
 bool MatchName(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
@@ -36,20 +38,48 @@ bool MatchName(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-bool MatchSegments(const std::vector<std::string_view>& pattern, std::size_t pi,
-                   const std::vector<std::string_view>& path, std::size_t si) {
-    if (pi == pattern.size()) return si == path.size();
-    if (pattern[pi] == "**") {
-        for (std::size_t skip = si; skip <= path.size(); ++skip)
-            if (MatchSegments(pattern, pi + 1, path, skip)) return true;
-        return false;
+// The pattern runs as a set of live positions over the path's names, one
+// name at a time, so however many "**" it holds each pair of pattern and path
+// segment is compared once: trying every split instead takes exponential time.
+class SegmentMatcher {
+public:
+    explicit SegmentMatcher(const std::vector<std::string_view>& pattern)
+        : pattern_(pattern), live_(pattern.size() + 1, false), next_(pattern.size() + 1, false) {
+        Reach(live_, 0);
     }
-    return si < path.size() && MatchName(pattern[pi], path[si]) && MatchSegments(pattern, pi + 1, path, si + 1);
-}
+
+    void Consume(std::string_view name) {
+        std::fill(next_.begin(), next_.end(), false);
+        for (std::size_t i = 0; i < pattern_.size(); ++i) {
+            if (!live_[i]) continue;
+            if (pattern_[i] == "**")
+                Reach(next_, i);
+            else if (MatchName(pattern_[i], name))
+                Reach(next_, i + 1);
+        }
+        live_.swap(next_);
+    }
+    bool Done() const { return live_.back(); }
+
+private:
+    // Marks a position live, and every position after it that a run of "**"
+    // lets the match skip to without using a name.
+    void Reach(std::vector<bool>& set, std::size_t i) const {
+        set[i] = true;
+        while (i < pattern_.size() && pattern_[i] == "**") set[++i] = true;
+    }
+
+    const std::vector<std::string_view>& pattern_;
+    std::vector<bool> live_;
+    std::vector<bool> next_;
+};
 }  // namespace
 
 bool MatchesPathPattern(std::string_view pattern, std::string_view path) {
-    return MatchSegments(Split(pattern), 0, Split(path), 0);
+    const std::vector<std::string_view> patternSegments = Split(pattern);
+    SegmentMatcher matcher(patternSegments);
+    for (std::string_view name : Split(path)) matcher.Consume(name);
+    return matcher.Done();
 }
 
 }  // namespace platform

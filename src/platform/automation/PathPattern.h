@@ -1,5 +1,6 @@
 // Path patterns of the automation interface: "*" matches within one name,
-// "**" matches any number of levels (none included).
+// "**" matches any number of levels (none included). Matching takes time
+// within pattern length × path length, whatever the pattern.
 //
 //     MatchesPathPattern("GamePlayScreen/**/HomeBtn", "GamePlayScreen/PauseMenu/HomeBtn") == true
 //     MatchesPathPattern("Level_*", "Level_1/GamePlayCam") == false

@@ -10,22 +10,22 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_ || o->templateRoot_ || o->destroyed_) return false;
-    return true;
-}
-
-bool GameObject::IsTemplate() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (o->templateRoot_) return true;
-    return false;
+void GameObject::RefreshHierarchyFlags(bool wholeSubtree) {
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+    const bool parentTemplate = parent_ ? parent_->inTemplate_ : false;
+    const bool active = parentActive && activeSelf_ && !templateRoot_ && !destroyed_;
+    const bool inTemplate = parentTemplate || templateRoot_;
+    if (!wholeSubtree && active == activeInHierarchy_ && inTemplate == inTemplate_) return;
+    activeInHierarchy_ = active;
+    inTemplate_ = inTemplate;
+    for (GameObject* child : children_) child->RefreshHierarchyFlags(wholeSubtree);
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshHierarchyFlags();
     const bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive && !pendingBatch_) PropagateActivation(nowActive);
 }
@@ -89,6 +89,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     world_->MarkRootsChanged();
+    RefreshHierarchyFlags();
 
     if (keepWorldPlacement) {
         transform_.SetPosition(worldPosition);

@@ -36,9 +36,11 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Both kept up to date as objects switch, move and die, so asking costs
+    // nothing however deep the object sits (routines ask every frame).
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
-    bool IsTemplate() const;
+    bool IsTemplate() const { return inTemplate_; }
 
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
@@ -79,6 +81,10 @@ private:
     friend class Component;
 
     void PropagateActivation(bool nowActive);
+    // Recomputes the cached flags from the parent's and carries a change down
+    // the subtree; `wholeSubtree` also visits children whose parent did not
+    // change (a copy assembled by hand).
+    void RefreshHierarchyFlags(bool wholeSubtree = false);
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
 
@@ -89,6 +95,10 @@ private:
     bool templateRoot_ = false;
     bool destroyed_ = false;
     bool keepAcrossReload_ = false;
+    // activeSelf_ of this object and every ancestor, none a template root
+    // and none destroyed; and whether this or an ancestor is a template root.
+    bool activeInHierarchy_ = true;
+    bool inTemplate_ = false;
     // Made inside a lifecycle batch or a copy still being assembled: no hooks yet.
     bool pendingBatch_ = false;
     Transform transform_;

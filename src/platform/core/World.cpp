@@ -70,6 +70,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 GameObject& World::CreateTemplate(std::string name) {
     GameObject& object = Adopt(std::make_unique<GameObject>(*this, std::move(name)));
     object.templateRoot_ = true;
+    object.RefreshHierarchyFlags();
     return object;
 }
 
@@ -111,6 +112,7 @@ GameObject& World::Instantiate(const GameObject& original) {
     GameObject& copy = CopyAndRemap(original);
     copy.transform_.localPosition_ = glm::vec3(0.0f);
     copy.transform_.localRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    copy.RefreshHierarchyFlags(true);
     AwakenCopy(copy);
     return copy;
 }
@@ -119,6 +121,7 @@ GameObject& World::Instantiate(const GameObject& original, GameObject& parent) {
     GameObject& copy = CopyAndRemap(original);
     copy.parent_ = &parent;
     parent.children_.push_back(&copy);
+    copy.RefreshHierarchyFlags(true);
     AwakenCopy(copy);
     return copy;
 }
@@ -204,7 +207,10 @@ void World::DestroyImmediate(GameObject& object) {
     CollectSubtree(object, subtree);
     // Marked first: the subtree reads as inactive from here on, and no hook
     // can move or revive part of it while it is being taken down.
-    for (GameObject* o : subtree) o->destroyed_ = true;
+    for (GameObject* o : subtree) {
+        o->destroyed_ = true;
+        o->activeInHierarchy_ = false;
+    }
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) o->DeactivateComponent(*o->components_[i]);
     for (GameObject* o : subtree)

@@ -14,7 +14,16 @@ float InputState::GetAxis(std::string_view name) const {
     return 0.0f;
 }
 
-void InputState::PointerMoveTo(glm::vec2 screen) { pointer_ = screen; }
+void InputState::SetScreenWidth(float pixels) { screenWidth_ = pixels >= 1.0f ? pixels : 1.0f; }
+
+void InputState::PointerMoveTo(glm::vec2 screen) {
+    if (held_) {
+        const glm::vec2 look = (screen - pointer_) * (kLookPerScreenWidth / screenWidth_);
+        mouseX_ += look.x;
+        mouseY_ += look.y;
+    }
+    pointer_ = screen;
+}
 
 void InputState::PointerPress(glm::vec2 screen) {
     pointer_ = screen;
@@ -24,7 +33,7 @@ void InputState::PointerPress(glm::vec2 screen) {
 }
 
 void InputState::PointerRelease(glm::vec2 screen) {
-    pointer_ = screen;
+    PointerMoveTo(screen);
     if (!held_) return;
     held_ = false;
     upThisFrame_ = true;

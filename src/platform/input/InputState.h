@@ -4,8 +4,14 @@
 // movement last exactly one frame.
 //
 //     input.PointerPress({400, 300});        // a back-end saw the button go down
+//     input.PointerMoveTo({528, 300});       // dragging: also turns the look axes
 //     if (input.PointerDownThisFrame()) ...  // game code, same frame
 //     float yaw = input.GetAxis("Mouse X");  // look movement of this frame
+//
+// Every pointer, a mouse, a finger or the automation's, comes through here,
+// so a drag turns the view the same whoever makes it. A drag across the
+// whole screen width is kLookPerScreenWidth axis units on either axis,
+// whatever the screen's size.
 #pragma once
 
 #include <string_view>
@@ -16,6 +22,11 @@ namespace platform {
 
 class InputState {
 public:
+    // With the find-the-cheater view's sensitivity of 15 degrees a unit, a
+    // full-width drag turns it about 180 degrees: a hand's sweep for a glance
+    // across the room, fine enough to settle on one pupil.
+    static constexpr float kLookPerScreenWidth = 12.0f;
+
     // Screen pixels, origin bottom-left, y up.
     glm::vec2 PointerPosition() const { return pointer_; }
     // The primary button went down in this frame.
@@ -25,12 +36,16 @@ public:
     // "Mouse X", "Mouse Y": this frame's look movement; other names read 0.
     float GetAxis(std::string_view name) const;
 
+    // While the button is held the movement also feeds the look axes.
     void PointerMoveTo(glm::vec2 screen);
     // A press while already held only moves the pointer, and so does a
     // release while not held: a back-end that drops an event cannot make a
-    // click out of nothing.
+    // click out of nothing. A release moves to its point first, so the last
+    // stretch of a drag counts too.
     void PointerPress(glm::vec2 screen);
     void PointerRelease(glm::vec2 screen);
+    // The screen's width in pixels, which sets how far a drag turns the view.
+    void SetScreenWidth(float pixels);
     // Adds to this frame's movement of a look axis; unknown names are ignored.
     void AddAxis(std::string_view name, float delta);
     // Clears this frame's flags and axis movement.
@@ -39,6 +54,7 @@ public:
 private:
     float* AxisSlot(std::string_view name);
 
+    float screenWidth_ = 1280.0f;
     glm::vec2 pointer_{0.0f};
     bool held_ = false;
     bool downThisFrame_ = false;

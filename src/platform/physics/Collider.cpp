@@ -7,17 +7,45 @@
 
 namespace platform {
 
-namespace {
-// Never freed, so a collider torn down during exit still finds it.
-std::vector<Collider*>& Registry() {
-    static auto* colliders = [] {
-        auto* v = new std::vector<Collider*>();
-        v->reserve(256);
-        return v;
-    }();
-    return *colliders;
-}
-}  // namespace
+// Switching a collider off leaves a hole in its place, so it costs the same
+// however many colliders there are; the holes are closed, in order, the next
+// time the list is read.
+class ColliderRegistry {
+public:
+    static ColliderRegistry& Get() {
+        // Never freed, so a collider torn down during exit still finds it.
+        static auto* registry = new ColliderRegistry();
+        return *registry;
+    }
+
+    void Add(Collider& collider) {
+        collider.registryIndex_ = slots_.size();
+        slots_.push_back(&collider);
+    }
+
+    void Remove(Collider& collider) {
+        slots_[collider.registryIndex_] = nullptr;
+        holes_ = true;
+    }
+
+    const std::vector<Collider*>& Active() {
+        if (!holes_) return slots_;
+        holes_ = false;
+        std::size_t kept = 0;
+        for (Collider* collider : slots_) {
+            if (!collider) continue;
+            collider->registryIndex_ = kept;
+            slots_[kept++] = collider;
+        }
+        slots_.resize(kept);
+        return slots_;
+    }
+
+private:
+    ColliderRegistry() { slots_.reserve(256); }
+    std::vector<Collider*> slots_;
+    bool holes_ = false;
+};
 
 // A copy starts unregistered: it has not been switched on yet.
 Collider::Collider(const Collider& other)
@@ -25,21 +53,21 @@ Collider::Collider(const Collider& other)
       center(other.center) {}
 
 Collider::~Collider() {
-    if (registered_) std::erase(Registry(), this);
+    if (registered_) ColliderRegistry::Get().Remove(*this);
 }
 
-const std::vector<Collider*>& Collider::Active() { return Registry(); }
+const std::vector<Collider*>& Collider::Active() { return ColliderRegistry::Get().Active(); }
 
 void Collider::OnEnable() {
     if (registered_) return;
     registered_ = true;
-    Registry().push_back(this);
+    ColliderRegistry::Get().Add(*this);
 }
 
 void Collider::OnDisable() {
     if (!registered_) return;
     registered_ = false;
-    std::erase(Registry(), this);
+    ColliderRegistry::Get().Remove(*this);
     PhysicsSystem::ColliderStopped(*this);
 }
 

@@ -49,7 +49,13 @@ protected:
     glm::vec3 WorldCenter() const;
 
 private:
+    friend class ColliderRegistry;
+    friend class PhysicsSystem;
     bool registered_ = false;
+    // Contacts of this collider that have heard Enter and not yet Exit.
+    int liveContacts_ = 0;
+    // Where this collider sits in the registry while registered.
+    std::size_t registryIndex_ = 0;
 };
 
 template <class Self>

@@ -12,14 +12,20 @@
 //                   either collider is disabled, deactivated or destroyed;
 //                   then only components still enabled and active hear it.
 //
-// The sweep runs over the triggers only (triggers x colliders), which is
-// plenty for a scene of a few hundred colliders.
+// Each trigger is tested only against the colliders near it (BroadPhase.h),
+// and contacts are found by their pair, so a frame costs about the same per
+// collider in a scene of a thousand colliders as in one of a hundred
+// thousand. Switching a collider off costs nothing more when it touches
+// nothing.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/physics/BroadPhase.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Shape.h"
 
@@ -49,11 +55,29 @@ private:
         bool live = false;
     };
 
+    // The two colliders of a contact, the lower address first; known even
+    // after either is gone.
+    struct PairKey {
+        const Collider* low;
+        const Collider* high;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        std::size_t operator()(const PairKey& key) const {
+            return std::hash<const void*>()(key.low) * 31u ^ std::hash<const void*>()(key.high);
+        }
+    };
+    static PairKey KeyOf(const Collider& a, const Collider& b);
+
     // A collider switching off ends its contacts in every system at once,
     // while it and its object can still be named to the survivor.
     static void ColliderStopped(Collider& collider);
     void EndContactsOf(Collider& collider);
     Contact& FindOrAdd(Collider& trigger, Collider& other);
+    void SetLive(Contact& contact, bool live);
+    void FindOverlaps();
+    // Drops ended contacts, keeping the order of the rest and their index.
+    void CompactContacts();
     void Deliver(Event event, std::size_t index);
     void DeliverTo(Event event, std::size_t index, const Ref<Collider>& self, const Ref<Collider>& other);
 
@@ -61,6 +85,10 @@ private:
     std::vector<Shape> shapes_;
     std::vector<std::size_t> triggers_;
     std::vector<Contact> contacts_;
+    std::vector<PairKey> contactKeys_;
+    std::unordered_map<PairKey, std::size_t, PairHash> contactIndex_;
+    BroadPhase broadPhase_;
+    std::vector<std::size_t> near_;
 };
 
 }  // namespace platform

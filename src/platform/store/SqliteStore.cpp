@@ -1,5 +1,6 @@
 #include "platform/store/SqliteStore.h"
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -101,8 +104,11 @@ int QueryInt(sqlite3* db, const char* sql) {
 
 [[noreturn]] void NotOurs(std::string what) { throw StoreFault{SQLITE_CORRUPT, std::move(what)}; }
 
+// The full check, because the quick one passes a key index that has lost
+// or gained rows against its table, and reads from such a file can silently
+// miss keys. On a save of a few dozen keys it costs well under a millisecond.
 void CheckIntegrity(sqlite3* db) {
-    Statement check(db, "PRAGMA quick_check");
+    Statement check(db, "PRAGMA integrity_check");
     std::string verdict = check.Step() ? check.Text(0) : "no answer";
     if (verdict != "ok") {
         // The full report can run to hundreds of lines; its start is enough for the log.
@@ -173,17 +179,50 @@ SqliteStore::Values LoadValues(sqlite3* db, const std::filesystem::path& file, L
     return values;
 }
 
-// Opens the file, creating an empty store when it is new. Throws StoreFault.
-std::pair<sqlite3*, SqliteStore::Values> OpenFile(const std::filesystem::path& file, Log& log) {
+sqlite3* OpenConnection(const std::filesystem::path& file, int flags) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) {
         throw StoreFault{rc, std::string("it could not be opened (") +
                                  (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")"};
     }
     sqlite3_busy_timeout(db.Get(), busyTimeoutMs);
-    Exec(db.Get(), "PRAGMA synchronous = FULL");
+    if ((flags & SQLITE_OPEN_READWRITE) != 0) {
+        Exec(db.Get(), "PRAGMA synchronous = FULL");
+    }
+    return db.Release();
+}
+
+// A new store is made whole beside its final name and then renamed into
+// place, so a game killed while making it never leaves a half-made or empty
+// file where the save belongs.
+void CreateStoreFile(const std::filesystem::path& file) {
+    std::filesystem::path making = file;
+    making += ".new";
+    std::error_code ec;
+    std::filesystem::remove(making, ec);
+    {
+        Connection db(OpenConnection(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+        CreateSchema(db.Get());
+    }
+    std::filesystem::rename(making, file, ec);
+    if (ec) {
+        throw StoreFault{SQLITE_CANTOPEN, "a fresh store could not be put in place (" + ec.message() + ")"};
+    }
+}
+
+// Opens the file, creating an empty store when there is none. Throws StoreFault.
+std::pair<sqlite3*, SqliteStore::Values> OpenFile(const std::filesystem::path& file, Log& log,
+                                                  bool readOnly = false) {
+    std::error_code ec;
+    const bool exists = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+    if (!exists && !readOnly) {
+        CreateStoreFile(file);
+    } else if (exists && std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0) {
+        NotOurs("it is empty (0 bytes)");
+    }
+    Connection db(OpenConnection(file, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE));
 
     int version = QueryInt(db.Get(), "PRAGMA user_version");
     if (version > schemaVersion) {
@@ -194,6 +233,9 @@ std::pair<sqlite3*, SqliteStore::Values> OpenFile(const std::filesystem::path& f
     if (version == 0) {
         if (QueryInt(db.Get(), "SELECT count(*) FROM sqlite_master") != 0) {
             NotOurs("it holds another program's tables (it has tables but no schema version)");
+        }
+        if (readOnly) {
+            NotOurs("it has no prefs table");
         }
         CreateSchema(db.Get());
     }
@@ -238,12 +280,26 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     return aside;
 }
 
+// Read-only by its permissions (which even the superuser's writes would
+// ignore) or to this process.
+bool IsReadOnlyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        return false;
+    }
+    return (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none ||
+           access(file.c_str(), W_OK) != 0;
+}
+
 } // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, Log& log) {
     const std::string name = file.string();
     const std::string memoryOnly = " Running from memory only: progress made now will not be saved.";
-    auto inMemory = [&] { return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, nullptr, {})); };
+    auto inMemory = [&](Values values = {}) {
+        return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, nullptr, std::move(values)));
+    };
     try {
         std::error_code ec;
         if (file.has_parent_path()) {
@@ -254,34 +310,52 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
                 return inMemory();
             }
         }
-        try {
-            auto [db, values] = OpenFile(file, log);
-            return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, db, std::move(values)));
-        } catch (const StoreFault& fault) {
-            if (IsLockError(fault.code)) {
-                log.Error("Save store " + name + " is locked by another program (" + fault.what +
-                          "); is the game already running?" + memoryOnly);
-                return inMemory();
+        // Progress that can still be read from a file that cannot take more.
+        Values carried;
+        if (IsReadOnlyFile(file)) {
+            log.Error("Save store " + name + " is read-only, so progress cannot be saved in it; its progress "
+                      "moves to a fresh file.");
+            try {
+                carried = OpenFile(file, log, true).second;
+            } catch (const StoreFault& fault) {
+                log.Error("Save store " + name + " cannot be used: " + fault.what + ". Progress starts from defaults.");
             }
-            log.Error("Save store " + name + " cannot be used: " + fault.what + ". Progress starts from defaults.");
+        } else {
+            try {
+                auto [db, values] = OpenFile(file, log);
+                return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, db, std::move(values)));
+            } catch (const StoreFault& fault) {
+                if (IsLockError(fault.code)) {
+                    log.Error("Save store " + name + " is locked by another program (" + fault.what +
+                              "); is the game already running?" + memoryOnly);
+                    return inMemory();
+                }
+                log.Error("Save store " + name + " cannot be used: " + fault.what + ". Progress starts from defaults.");
+            }
         }
 
         std::string moveError;
         std::optional<std::filesystem::path> aside = MoveAside(file, moveError);
         if (!aside) {
-            log.Error("Could not move the damaged save store " + name + " aside (" + moveError + ")." +
-                      memoryOnly + " Move or delete " + name + " to save again.");
-            return inMemory();
+            log.Error("Could not move the save store " + name + " aside (" + moveError + ")." + memoryOnly +
+                      " Move or delete " + name + " to save again.");
+            return inMemory(std::move(carried));
         }
-        log.Warning("Moved the damaged save store " + name + " to " + aside->string() +
+        log.Warning("Moved the unusable save store " + name + " to " + aside->string() +
                     "; a fresh one takes its place.");
+        std::unique_ptr<SqliteStore> fresh;
         try {
             auto [db, values] = OpenFile(file, log);
-            return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, db, std::move(values)));
+            fresh.reset(new SqliteStore(file, log, db, std::move(values)));
         } catch (const StoreFault& fault) {
             log.Error("Could not start a fresh save store " + name + " (" + fault.what + ")." + memoryOnly);
-            return inMemory();
+            return inMemory(std::move(carried));
         }
+        for (const auto& [key, value] : carried) {
+            fresh->Set(key, value);
+        }
+        fresh->Flush();
+        return fresh;
     } catch (const std::exception& e) {
         log.Error("Could not open save store " + name + " (" + e.what() + ")." + memoryOnly);
         return inMemory();
@@ -337,6 +411,19 @@ bool SqliteStore::IsPersistent() const { return db_ != nullptr; }
 
 const std::filesystem::path& SqliteStore::File() const { return file_; }
 
+std::string SqliteStore::PendingText() const {
+    nlohmann::json values = nlohmann::json::object();
+    for (const std::string& key : pending_) {
+        const StoredValue& value = values_.at(key);
+        if (value.kind == StoredValue::Kind::Int) {
+            values[key] = value.intValue;
+        } else {
+            values[key] = value.floatValue;
+        }
+    }
+    return values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void SqliteStore::Flush() {
     if (pending_.empty()) {
         return;
@@ -350,6 +437,10 @@ void SqliteStore::Flush() {
         }
         return;
     }
+    // Said before the write, so that whoever reads the log knows what can be
+    // on disk: a game killed at any moment holds either these values or the
+    // ones of the previous line for each key.
+    log_.Info("Saving progress to " + file_.string() + ": " + PendingText());
     try {
         Exec(db_, "BEGIN IMMEDIATE");
         try {

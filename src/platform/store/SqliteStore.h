@@ -2,10 +2,14 @@
 //
 // Reads come from a cache loaded when the file is opened. Sets are held in
 // memory until Flush (or the destructor, when the game quits) writes them in
-// one durable transaction. Nothing here throws or crashes the game: a damaged
-// or too-new file is logged, moved aside as "<name>.damaged-<UTC time>" and
-// replaced by a fresh one; if the file cannot be used at all the store keeps
-// running from memory and says so in the log.
+// one durable transaction; each flush first logs "Saving progress to FILE:
+// {values}", so a harness that kills the game knows what must be on disk.
+// Nothing here throws or crashes the game: a damaged, empty or too-new file
+// (one that fails SQLite's full integrity check included) is logged, moved
+// aside as "<name>.damaged-<UTC time>" and replaced by a fresh one; a
+// read-only file is moved aside the same way, its progress carried into the
+// fresh one. If no file can be used at all the store keeps running from
+// memory and says so in the log.
 //
 //   auto store = SqliteStore::Open(DefaultStorePath(), log);
 //   store->SetInt("day", 3);
@@ -49,6 +53,8 @@ public:
 private:
     SqliteStore(std::filesystem::path file, Log& log, sqlite3* db, Values values);
     void Set(std::string_view key, StoredValue value);
+    // The values the next flush writes, as one JSON object.
+    std::string PendingText() const;
 
     std::filesystem::path file_;
     Log& log_;

@@ -22,7 +22,10 @@ int AxisIndex(Axis axis) {
 }
 }  // namespace
 
-TweenRunner::TweenRunner() { tweens_.reserve(256); }
+TweenRunner::TweenRunner() {
+    tweens_.reserve(256);
+    running_.reserve(256);
+}
 
 TweenRunner::Property TweenRunner::PropertyOf(Kind kind) {
     switch (kind) {
@@ -84,19 +87,49 @@ void TweenRunner::Scale(GameObject& target, glm::vec3 to, float duration, Ease e
     Start(target, tween);
 }
 
+std::uint64_t TweenRunner::IndexKey(const GameObject* object, Property property) {
+    // Objects are at least eight-byte aligned, so the low bits are free.
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) |
+           static_cast<std::uint64_t>(property);
+}
+
+TweenRunner::Tween* TweenRunner::Running(const GameObject& target, Property property) {
+    const auto it = running_.find(IndexKey(&target, property));
+    if (it == running_.end()) return nullptr;
+    Tween& tween = tweens_[it->second];
+    // A new object may sit where a destroyed one was: only a live match counts.
+    return !tween.finished && tween.target.Get() == &target ? &tween : nullptr;
+}
+
+const TweenRunner::Tween* TweenRunner::Running(const GameObject& target, Property property) const {
+    return const_cast<TweenRunner*>(this)->Running(target, property);
+}
+
+void TweenRunner::Forget(const Tween& tween) {
+    const auto it = running_.find(IndexKey(tween.key, PropertyOf(tween.kind)));
+    if (it != running_.end() && &tweens_[it->second] == &tween) running_.erase(it);
+}
+
 void TweenRunner::Start(GameObject& target, Tween tween) {
     const Property property = PropertyOf(tween.kind);
-    for (Tween& running : tweens_)
-        if (!running.finished && PropertyOf(running.kind) == property && running.target.Get() == &target)
-            running.finished = true;
+    Tween* replaced = Running(target, property);
     if (!(tween.duration > 0.0f)) {
+        if (replaced) {
+            replaced->finished = true;
+            anyFinished_ = true;
+            Forget(*replaced);
+        }
         Finish(target, tween);
-        Compact();
         return;
     }
     tween.target = Ref<GameObject>(target);
+    tween.key = &target;
+    if (replaced) {
+        *replaced = std::move(tween);
+        return;
+    }
+    running_[IndexKey(&target, property)] = tweens_.size();
     tweens_.push_back(std::move(tween));
-    Compact();
 }
 
 void TweenRunner::Apply(GameObject& object, const Tween& tween, float share) {
@@ -140,33 +173,35 @@ void TweenRunner::Finish(GameObject& object, const Tween& tween) {
 
 void TweenRunner::Advance(float scaledDeltaSeconds) {
     const float dt = scaledDeltaSeconds > 0.0f ? scaledDeltaSeconds : 0.0f;
-    advancing_ = true;
-    // Index and count taken once: anything started meanwhile waits a frame.
-    const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Tween& tween = tweens_[i];
+    for (Tween& tween : tweens_) {
         if (tween.finished) continue;
         GameObject* object = tween.target.Get();
         if (!object || object->IsDestroyed()) {
             tween.finished = true;
+            anyFinished_ = true;
+            Forget(tween);
             continue;
         }
         tween.elapsed += dt;
         if (tween.elapsed + kEndSlackSeconds >= tween.duration) {
             tween.finished = true;
+            anyFinished_ = true;
+            Forget(tween);
             Finish(*object, tween);
         } else {
             Apply(*object, tween, ApplyEase(tween.ease, std::min(tween.elapsed / tween.duration, 1.0f)));
         }
     }
-    advancing_ = false;
     Compact();
 }
 
 void TweenRunner::Kill(GameObject& target) {
-    for (Tween& tween : tweens_)
-        if (tween.target.Get() == &target) tween.finished = true;
-    Compact();
+    for (Property property : {Property::Position, Property::Rotation, Property::Scale})
+        if (Tween* tween = Running(target, property)) {
+            tween->finished = true;
+            anyFinished_ = true;
+            Forget(*tween);
+        }
 }
 
 std::size_t TweenRunner::ActiveCount() const {
@@ -176,13 +211,26 @@ std::size_t TweenRunner::ActiveCount() const {
 }
 
 bool TweenRunner::IsTweening(const GameObject& target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const Tween& tween) { return !tween.finished && tween.target.Get() == &target; });
+    for (Property property : {Property::Position, Property::Rotation, Property::Scale})
+        if (Running(target, property)) return true;
+    return false;
 }
 
+// Keeps the order in which the tweens run and moves each survivor's index
+// entry with it.
 void TweenRunner::Compact() {
-    if (advancing_) return;
-    std::erase_if(tweens_, [](const Tween& tween) { return tween.finished; });
+    if (!anyFinished_) return;
+    anyFinished_ = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i].finished) continue;
+        if (kept != i) {
+            tweens_[kept] = std::move(tweens_[i]);
+            running_[IndexKey(tweens_[kept].key, PropertyOf(tweens_[kept].kind))] = kept;
+        }
+        ++kept;
+    }
+    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
 }
 
 }  // namespace platform

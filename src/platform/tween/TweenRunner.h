@@ -8,12 +8,17 @@
 // The start value is read when the tween is made. On the last frame the
 // object gets exactly the target value, as if it had been set directly.
 // An object has at most one tween per property (position, rotation, scale):
-// a new one replaces the running one, while tweens of different properties
-// run side by side. Tweens of destroyed objects are dropped; inactive
-// objects keep tweening.
+// a new one replaces the running one (and takes its turn in the frame),
+// while tweens of different properties run side by side. Tweens of
+// destroyed objects are dropped; inactive objects keep tweening.
+//
+// Running tweens are indexed by object and property, so starting, replacing
+// or killing one costs the same however many others run.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -56,6 +61,9 @@ private:
 
     struct Tween {
         Ref<GameObject> target;
+        // The object as it was when the tween started: the index key, still
+        // known after the object is gone.
+        const GameObject* key;
         Kind kind;
         Ease ease;
         float duration;
@@ -72,6 +80,11 @@ private:
     };
 
     static Property PropertyOf(Kind kind);
+    static std::uint64_t IndexKey(const GameObject* object, Property property);
+    // The running tween of this object and property, or null.
+    Tween* Running(const GameObject& target, Property property);
+    const Tween* Running(const GameObject& target, Property property) const;
+    void Forget(const Tween& tween);
     // Replaces any running tween of the same property, or ends at once when
     // the duration leaves nothing to animate.
     void Start(GameObject& target, Tween tween);
@@ -80,7 +93,9 @@ private:
     void Compact();
 
     std::vector<Tween> tweens_;
-    bool advancing_ = false;
+    // Object and property to the position of its running tween in tweens_.
+    std::unordered_map<std::uint64_t, std::size_t> running_;
+    bool anyFinished_ = false;
 };
 
 }  // namespace platform

@@ -1,8 +1,5 @@
 #include "scene/content/ContentLoader.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <nlohmann/json.hpp>
 
 #include "scene/content/DayReader.h"
@@ -28,6 +25,8 @@ LoadedContent FileError(const std::string& file, std::string message) {
 }
 
 LoadedContent ParseDocument(const std::string& jsonText, const std::string& file, const ContentLimits& limits) {
+    if (jsonText.find_first_not_of(" \t\r\n") == std::string::npos)
+        return FileError(file, R"(is empty; it should hold an object {"days": [...]}, as data/README.md shows)");
     json root;
     try {
         root = json::parse(jsonText);
@@ -61,20 +60,17 @@ LoadedContent ParseDays(const std::string& jsonText, const std::string& fileName
     }
 }
 
+LoadedContent LoadDays(const ContentText& read, const ContentLimits& limits) {
+    if (read.error) {
+        LoadedContent content;
+        content.errors.push_back(*read.error);
+        return content;
+    }
+    return ParseDays(read.text, read.file, limits);
+}
+
 LoadedContent LoadDays(const std::filesystem::path& file, const ContentLimits& limits) {
-    const std::string name = file.string();
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status))
-        return FileError(name,
-                         "is missing; the game reads its days from this file, so put it back (it ships in data/)");
-    if (!std::filesystem::is_regular_file(status))
-        return FileError(name, "is not a file; it should be the JSON list of days");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return FileError(name, "cannot be opened; check that the game may read it");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return FileError(name, "cannot be read; check the file and the disk");
-    return ParseDays(text, name, limits);
+    return LoadDays(ReadContentFile(file, "days"), limits);
 }
 
 }  // namespace schoolday::scene

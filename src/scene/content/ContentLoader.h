@@ -4,7 +4,7 @@
 // the file, the day and the field, a day with any error is left out, and
 // the other days still load. Nothing here throws.
 //
-//     LoadedContent content = LoadDays(std::filesystem::path(SCHOOLDAY_DATA_DIR) / "days.json", ContentLimits{});
+//     LoadedContent content = LoadDays(source.Read("days.json", "days"), ContentLimits{});
 //     for (const ContentError& error : content.errors) log.Error(error.Text());
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "scene/content/ContentError.h"
+#include "scene/content/ContentSource.h"
 #include "scene/content/DayContent.h"
 
 namespace schoolday::scene {
@@ -29,6 +30,7 @@ struct LoadedContent {
     std::vector<ContentError> errors;
 };
 
+LoadedContent LoadDays(const ContentText& read, const ContentLimits& limits);
 LoadedContent LoadDays(const std::filesystem::path& file, const ContentLimits& limits);
 // As LoadDays, from text already read; `fileNameForMessages` names it in errors.
 LoadedContent ParseDays(const std::string& jsonText, const std::string& fileNameForMessages,

@@ -237,6 +237,15 @@ std::optional<char> FirstWithoutShape(std::string_view text) {
     return std::nullopt;
 }
 
+float HandwritingLetterHeight(std::string_view text, int canvasSize) {
+    if (FirstWithoutShape(text)) return 0.0f;
+    const std::vector<std::string_view> words = Words(text);
+    if (words.empty()) return 0.0f;
+    std::vector<float> wordWidths;
+    for (std::string_view word : words) wordWidths.push_back(WordWidth(word));
+    return kGlyphHeight * ChooseLayout(wordWidths, static_cast<float>(canvasSize) - 2.0f * kMargin).scale;
+}
+
 void DrawHandwriting(PixelCanvas& canvas, std::string_view text, Rgba ink) {
     if (FirstWithoutShape(text)) return;
     const std::vector<std::string_view> words = Words(text);

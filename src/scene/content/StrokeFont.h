@@ -21,4 +21,8 @@ std::optional<char> FirstWithoutShape(std::string_view text);
 
 void DrawHandwriting(PixelCanvas& canvas, std::string_view text, Rgba ink);
 
+// How tall, in pixels, DrawHandwriting writes the capitals of `text` on a
+// canvas of `canvasSize`; 0 for a text it cannot write.
+float HandwritingLetterHeight(std::string_view text, int canvasSize);
+
 }  // namespace schoolday::scene

@@ -1,0 +1,25 @@
+// The font atlas baked while the game was built: tools/BakeFont.cpp writes
+// these tables into a source file of the build (BakedFontData.cpp), and
+// FontAtlas::Built() unpacks them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace schoolday::render::baked_font {
+
+struct BakedGlyph {
+    std::uint32_t codepoint;
+    float left, bottom, right, top;
+    float u0, v0, u1, v1;
+    float advance;
+};
+
+extern const float kAscent, kDescent, kLineHeight;
+extern const int kWidth, kHeight;
+extern const BakedGlyph kGlyphs[];
+extern const std::size_t kGlyphCount;
+// One byte of coverage a pixel, rows from the top.
+extern const std::uint8_t kCoverage[];
+
+}  // namespace schoolday::render::baked_font

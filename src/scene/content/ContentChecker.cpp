@@ -1,0 +1,235 @@
+#include "scene/content/ContentChecker.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "flow/GameConstants.h"
+#include "scene/content/FieldReader.h"
+#include "scene/content/GameContent.h"
+#include "scene/content/PictureFactory.h"
+#include "scene/content/StrokeFont.h"
+
+namespace schoolday::scene {
+
+namespace {
+
+using Task = LevelManager::GamePlayTaskState;
+
+constexpr Task kAllTasks[] = {Task::FindCheater,  Task::HallMonitor,  Task::CheckPapers,
+                              Task::CheckDrawing, Task::AskQuestions, Task::CheckPapersWithoutSprites};
+constexpr int kLeastPerPosition = 2;
+constexpr int kMostWrongOnAPaper = 3;
+constexpr const char* kPositionNames[] = {"first", "second", "third"};
+
+// "Capital of  France?" and "capital of france?" are the same question.
+std::string Normalised(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string Where(int day, const std::string& field) {
+    return "day " + std::to_string(day) + ", field \"" + field + "\"";
+}
+
+class DayWarnings {
+public:
+    explicit DayWarnings(const std::string& file) : file_(file) {}
+
+    void Check(const DayContent& day) {
+        day_ = day.index + 1;
+        CheckTaskOrder(day);
+        CheckSheets(day.papers, "papers");
+        CheckSheets(day.drawings, "drawings");
+        CheckTextPapers(day);
+        CheckRounds(day);
+        CheckHallway(day);
+    }
+
+    void Finish(std::size_t days) {
+        for (std::size_t p = 0; p < 3; ++p)
+            for (Task task : kAllTasks) {
+                const int count = positions_[p][static_cast<std::size_t>(task)];
+                if (count < kLeastPerPosition)
+                    Warn(0, "days",
+                         "has " + std::string(EnumName(task)) + " as the " + kPositionNames[p] + " task on " +
+                             std::to_string(count) + (count == 1 ? " day" : " days") +
+                             "; over the days each kind should be each task at least twice");
+            }
+        if (days < static_cast<std::size_t>(GameConstants::TotalLevelsInGame))
+            Warn(0, "days",
+                 "holds " + std::to_string(days) + " good days; the game has " +
+                     std::to_string(GameConstants::TotalLevelsInGame) + ", so the days come round again after day " +
+                     std::to_string(days));
+    }
+
+    std::vector<ContentError> Take() { return std::move(warnings_); }
+
+private:
+    void Warn(int day, const std::string& field, std::string message) {
+        warnings_.push_back({file_, day, field, std::move(message)});
+    }
+
+    void CheckTaskOrder(const DayContent& day) {
+        for (std::size_t p = 0; p < 3; ++p) ++positions_[p][static_cast<std::size_t>(day.tasks[p])];
+        const auto [first, isNew] = orders_.emplace(day.tasks, day_);
+        if (!isNew)
+            Warn(day_, "tasks",
+                 "has the same three tasks in the same order as day " + std::to_string(first->second) +
+                     "; change their order or their kinds");
+    }
+
+    // A text asked (or a story told) twice anywhere in the days.
+    void Once(std::map<std::string, std::string>& seen, const std::string& text, const std::string& field,
+              const char* what) {
+        const auto [first, isNew] = seen.emplace(Normalised(text), Where(day_, field));
+        if (!isNew)
+            Warn(day_, field,
+                 "repeats the " + std::string(what) + " of " + first->second +
+                     "; nothing should repeat across the days, so write a new one");
+    }
+
+    void Readable(const CustomModals::Picture& picture, const std::string& field) {
+        const std::string_view name = CustomModals::PictureName(picture);
+        if (!name.starts_with("text:")) return;
+        const std::string_view text = name.substr(5);
+        const float height = HandwritingLetterHeight(text, kPictureSize);
+        if (height < kSmallestReadableLetter)
+            Warn(day_, field,
+                 "writes \"" + std::string(text) + "\" in letters " + std::to_string(std::lround(height)) +
+                     " pixels tall, too small to read; give a shorter answer (letters should be at least " +
+                     std::to_string(std::lround(kSmallestReadableLetter)) + " pixels)");
+    }
+
+    // Marking needs both marks: all right needs no No, all wrong no Yes.
+    void BothMarks(int right, int wrong, const std::string& field) {
+        if (right + wrong == 0) return;
+        if (wrong == 0)
+            Warn(day_, field, "has only right answers, so marking it never needs a No; make some answers wrong");
+        if (right == 0)
+            Warn(day_, field, "has only wrong answers, so marking it never needs a Yes; make some answers right");
+    }
+
+    void WrongOnASheet(int wrong, const std::string& field) {
+        if (wrong > kMostWrongOnAPaper)
+            Warn(day_, field,
+                 "has " + std::to_string(wrong) + " wrong answers; a paper should have at most " +
+                     std::to_string(kMostWrongOnAPaper));
+    }
+
+    void CheckSheets(const std::vector<CustomModals::SinglePaper>& sheets, const std::string& key) {
+        int right = 0, wrong = 0;
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const std::string sheet = ItemPath(key, s);
+            int wrongHere = 0;
+            const auto& questions = sheets[s].paperQuestions;
+            for (std::size_t q = 0; q < questions.size(); ++q) {
+                const std::string at = ItemPath(FieldPath(sheet, "questions"), q);
+                Once(questions_, questions[q].QuestionDescription, FieldPath(at, "question"), "question");
+                Readable(questions[q].QuestionImage, FieldPath(at, "answer"));
+                (questions[q].RightAnswer ? right : wrong) += 1;
+                wrongHere += questions[q].RightAnswer ? 0 : 1;
+            }
+            WrongOnASheet(wrongHere, sheet);
+        }
+        BothMarks(right, wrong, key);
+    }
+
+    void CheckTextPapers(const DayContent& day) {
+        int right = 0, wrong = 0;
+        for (std::size_t s = 0; s < day.textPapers.size(); ++s) {
+            const std::string sheet = ItemPath("textPapers", s);
+            int wrongHere = 0;
+            const auto& questions = day.textPapers[s].PaperQuestionWithoutSprites;
+            for (std::size_t q = 0; q < questions.size(); ++q) {
+                const std::string at = ItemPath(FieldPath(sheet, "questions"), q);
+                Once(questions_, questions[q].QuestionDescription, FieldPath(at, "question"), "question");
+                (questions[q].RightAnswer ? right : wrong) += 1;
+                wrongHere += questions[q].RightAnswer ? 0 : 1;
+            }
+            WrongOnASheet(wrongHere, sheet);
+        }
+        BothMarks(right, wrong, "textPapers");
+    }
+
+    void CheckRounds(const DayContent& day) {
+        for (std::size_t r = 0; r < day.questionRounds.size(); ++r) {
+            const auto& questions = day.questionRounds[r].AskTheClassQuestions;
+            for (std::size_t q = 0; q < questions.size(); ++q) {
+                const std::string at = ItemPath(FieldPath(ItemPath("questionRounds", r), "questions"), q);
+                Once(questions_, questions[q].QuestionsDescription, FieldPath(at, "question"), "question");
+                const auto& pictures = questions[q].AnswerSpritesToChange;
+                for (std::size_t p = 0; p < pictures.size(); ++p)
+                    Readable(pictures[p], ItemPath(FieldPath(at, "answerPictures"), p));
+            }
+        }
+        if (!day.questionRounds.empty()) {
+            Readable(day.correctAnswerQ1, "correctAnswerPictures[0]");
+            Readable(day.correctAnswerQ2, "correctAnswerPictures[1]");
+        }
+    }
+
+    void CheckHallway(const DayContent& day) {
+        for (std::size_t s = 0; s < day.hallway.size(); ++s)
+            for (std::size_t h = 0; h < day.hallway[s].StudentBadHabits.size(); ++h) {
+                const auto& habit = day.hallway[s].StudentBadHabits[h];
+                const std::string story =
+                    habit.BadHabitDescription1 + " " + habit.BadHabitDescription2 + " " + habit.BadHabitDescription3;
+                Once(stories_, story, FieldPath(ItemPath(FieldPath(ItemPath("hallway", s), "habits"), h), "lines"),
+                     "hallway story");
+            }
+    }
+
+    const std::string& file_;
+    int day_ = 0;
+    std::vector<ContentError> warnings_;
+    std::array<std::array<int, std::size(kAllTasks)>, 3> positions_{};
+    std::map<std::array<Task, 3>, int> orders_;
+    std::map<std::string, std::string> questions_, stories_;
+};
+
+// classes.json and ads.json report their problem as "FILE: what is wrong".
+void AddFileError(const std::string& error, const ContentText& read, std::vector<ContentError>& errors) {
+    if (error.empty()) return;
+    if (read.error) {
+        errors.push_back(*read.error);
+        return;
+    }
+    const std::string prefix = read.file + ": ";
+    errors.push_back({read.file, 0, "", error.starts_with(prefix) ? error.substr(prefix.size()) : error});
+}
+
+}  // namespace
+
+std::vector<ContentError> WarnAboutDays(const LoadedContent& days, const std::string& file) {
+    DayWarnings warnings(file);
+    for (const DayContent& day : days.days) warnings.Check(day);
+    warnings.Finish(days.days.size());
+    return warnings.Take();
+}
+
+ContentReport CheckContent(const ContentSource& source) {
+    const GameContent content = LoadGameContent(source);
+    ContentReport report;
+    report.errors = content.days.errors;
+    report.goodDays = static_cast<int>(content.days.days.size());
+    AddFileError(content.careerError, source.Read("classes.json", "classes and prices"), report.errors);
+    AddFileError(content.adsError, source.Read("ads.json", "ad settings"), report.errors);
+    // A days file that is not a list of days at all has nothing to warn about.
+    const bool fileReadable = std::none_of(report.errors.begin(), report.errors.end(),
+                                           [](const ContentError& e) { return e.day == 0 && e.file.ends_with("days.json"); });
+    if (fileReadable) report.warnings = WarnAboutDays(content.days, source.Read("days.json", "days").file);
+    return report;
+}
+
+}  // namespace schoolday::scene

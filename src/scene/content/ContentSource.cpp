@@ -1,0 +1,52 @@
+#include "scene/content/ContentSource.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "scene/content/EmbeddedContent.h"
+
+namespace schoolday::scene {
+
+namespace {
+ContentText Failed(std::string file, std::string message) {
+    ContentText read{file, {}, ContentError{file, 0, "", std::move(message)}};
+    return read;
+}
+}  // namespace
+
+ContentSource ContentSource::BuiltIn() { return ContentSource{}; }
+
+ContentSource ContentSource::Folder(std::filesystem::path folder) {
+    ContentSource source;
+    source.folder_ = std::move(folder);
+    return source;
+}
+
+ContentText ContentSource::Read(std::string_view name, std::string_view what) const {
+    if (folder_) return ReadContentFile(*folder_ / name, what);
+    const std::string file = "data/" + std::string(name);
+    if (const std::optional<std::string_view> text = EmbeddedContentFile(name))
+        return ContentText{file, std::string(*text), std::nullopt};
+    return Failed(file, "was not built into the game; put it in data/ and rebuild");
+}
+
+std::string ContentSource::Describe() const {
+    return folder_ ? "the content in " + folder_->string() : "the built-in content";
+}
+
+ContentText ReadContentFile(const std::filesystem::path& file, std::string_view what) {
+    const std::string name = file.string();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return Failed(name, "is missing; the game reads its " + std::string(what) +
+                                " from this file, so put it back (a copy ships in data/)");
+    if (!std::filesystem::is_regular_file(status)) return Failed(name, "is not a file; it should be a JSON file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Failed(name, "cannot be opened; check that the game may read it");
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return Failed(name, "cannot be read; check the file and the disk");
+    return ContentText{name, std::move(text), std::nullopt};
+}
+
+}  // namespace schoolday::scene

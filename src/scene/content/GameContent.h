@@ -1,0 +1,36 @@
+// GameContent: everything the game plays that an author writes: the days
+// (days.json), the career's classes and prices (classes.json) and the ad
+// settings (ads.json), read once a run from a ContentSource. A file that
+// is missing or wrong leaves its part at what the game falls back on (no
+// broken day, the default classes, ads that never fill) and says why in
+// `errors`, which the scene logs each time it is built.
+//
+//     auto content = std::make_shared<const GameContent>(LoadGameContent(ContentSource::BuiltIn()));
+//     world.SetSceneBuilder([content](World& w) { BuildGameScene(w, *content); });
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ads/AdsConfig.h"
+#include "career/CareerData.h"
+#include "scene/content/ContentLoader.h"
+#include "scene/content/ContentSource.h"
+
+namespace schoolday::scene {
+
+// The seated class shows one answer picture per pupil.
+constexpr int kSeatedPupils = 6;
+
+struct GameContent {
+    LoadedContent days;
+    CareerData career = DefaultCareerData();
+    AdsConfig ads = DefaultAdsConfig();
+    // What was wrong with classes.json and ads.json, each naming its file;
+    // empty when the file was good. The days' errors are in `days.errors`.
+    std::string careerError, adsError;
+};
+
+GameContent LoadGameContent(const ContentSource& source);
+
+}  // namespace schoolday::scene
