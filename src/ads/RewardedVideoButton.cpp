@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/SimpleRewardedVideoHandler.h"
+#include "platform/core/World.h"
 
 namespace schoolday {
 
@@ -17,11 +18,21 @@ void RewardedVideoButton::Press() {
         return;
     }
     Wait(true);
+    sinceAsked_ = 0.0;
     if (AdsManager::Instance) AdsManager::Instance->PrepareRewardedVideo();
 }
 
+// A network that had nothing a moment ago may have something now.
 void RewardedVideoButton::OnUpdate() {
-    if (waiting_ && VideoReady()) Wait(false);
+    if (!waiting_) return;
+    if (VideoReady()) {
+        Wait(false);
+        return;
+    }
+    sinceAsked_ += GetWorld().GetClock().UnscaledDeltaTime();
+    if (sinceAsked_ < kAskAgainSeconds) return;
+    sinceAsked_ = 0.0;
+    if (AdsManager::Instance) AdsManager::Instance->PrepareRewardedVideo();
 }
 
 void RewardedVideoButton::Wait(bool waiting) {

@@ -1,9 +1,9 @@
 // RewardedVideoButton: a "watch a video" button that never does nothing.
 // Pressed while a rewarded video is ready, it hands the press on to its
 // SimpleRewardedVideoHandler. Pressed while none is, it says so
-// (NotReadyText), asks the networks for one, and waits: the button cannot be
-// pressed until a video is ready, and then the message goes away. Hidden
-// and shown again, it starts afresh.
+// (NotReadyText), asks the networks for one (again every few seconds while
+// it waits), and waits: the button cannot be pressed until a video is ready,
+// and then the message goes away. Hidden and shown again, it starts afresh.
 //
 //     watch.onClick.AddListener(button, [](RewardedVideoButton& b) { b.Press(); });
 #pragma once
@@ -22,6 +22,8 @@ class RewardedVideoButton : public platform::ComponentOf<RewardedVideoButton> {
 public:
     static constexpr std::string_view kTypeName = "RewardedVideoButton";
     static constexpr std::string_view kNotReadyMessage = "No video right now. Try again in a moment.";
+    // Real seconds between requests while the player waits.
+    static constexpr double kAskAgainSeconds = 3.0;
 
     platform::Ref<platform::Button> WatchBtn;
     platform::Ref<SimpleRewardedVideoHandler> RewardedHandler;
@@ -42,6 +44,7 @@ private:
     void Wait(bool waiting);
 
     bool waiting_ = false;
+    double sinceAsked_ = 0.0;
 };
 
 }  // namespace schoolday
