@@ -69,7 +69,7 @@ TEST_F(TextLayoutTest, ShrinksTextThatDoesNotFitUntilItDoes) {
 // Readable first: a smaller screen sets a larger smallest size, and a text
 // authored smaller than it grows to it.
 TEST_F(TextLayoutTest, NeverShrinksBelowTheSmallestSizeItIsGiven) {
-    const TextLayout tight = LayoutText(Font(), "Sound on", 34, {96, 30}, TextAlign::Centre, 20.0f);
+    const TextLayout tight = LayoutText(Font(), "Sound on", 34, {40, 10}, TextAlign::Centre, 20.0f);
     EXPECT_FLOAT_EQ(tight.fontSize, 20.0f);
     const TextLayout small = LayoutText(Font(), "Hi", 10, {200, 100}, TextAlign::Centre, 16.0f);
     EXPECT_FLOAT_EQ(small.fontSize, 16.0f);
