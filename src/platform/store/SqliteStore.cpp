@@ -316,7 +316,10 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
             log.Error("Save store " + name + " is read-only, so progress cannot be saved in it; its progress "
                       "moves to a fresh file.");
             try {
-                carried = OpenFile(file, log, true).second;
+                auto [readOnlyDb, values] = OpenFile(file, log, true);
+                // Only its values are wanted; the connection closes here.
+                Connection done(readOnlyDb);
+                carried = std::move(values);
             } catch (const StoreFault& fault) {
                 log.Error("Save store " + name + " cannot be used: " + fault.what + ". Progress starts from defaults.");
             }
