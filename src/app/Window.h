@@ -13,8 +13,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "platform/ui/UiSystem.h"
 
 struct GLFWwindow;
 
@@ -41,6 +44,9 @@ public:
     bool TakeEscape();
     // As if the player pressed Escape, for automation.
     void InjectEscape() { escape_ = true; }
+    // The arrow and Enter keys pressed since the last call, in order, for
+    // the UI's lists.
+    std::vector<platform::UiSystem::Key> TakeNavigationKeys();
 
     glm::ivec2 Size() const;
     glm::ivec2 FramebufferSize() const;
@@ -58,6 +64,7 @@ private:
     GLFWwindow* window_;
     PointerFeed* feed_ = nullptr;
     bool escape_ = false;
+    std::vector<platform::UiSystem::Key> navigation_;
 };
 
 }  // namespace schoolday::app

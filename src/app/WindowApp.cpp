@@ -27,6 +27,7 @@ void WindowApp::FeedInput() {
         input.PointerRelease(*pendingRelease_);
         pendingRelease_.reset();
     }
+    for (platform::UiSystem::Key key : window_.TakeNavigationKeys()) runtime.Ui().PressKey(runtime.Scene(), key);
     if (!window_.TakeEscape() || input.PointerHeld()) return;
     platform::GameObject* pause = runtime.Scene().Find(kPauseButton);
     if (!pause || !runtime.Ui().WhyNotClickable(runtime.Scene(), *pause).empty()) return;

@@ -127,6 +127,15 @@ TEST_P(Layout, EveryScreenFitsTheWindowWithNothingOverlappingAndTextLargeEnoughT
     Do("click AgeSelectionScreen/AgeSelectionDropDown");
     Do("click AgeSelectionScreen/ConfirmBtn");
     Check("03-main-menu");
+    // Held down, Play shows pressed; slid off and let go, it does nothing.
+    const Box play = ButtonRect("MainMenu/PlayBtn");
+    const std::string onPlay = std::to_string((play.x0 + play.x1) / 2) + " " + std::to_string((play.y0 + play.y1) / 2);
+    Do("pointer " + onPlay + " down");
+    EXPECT_TRUE(Do("get MainMenu/PlayBtn")["components"]["Button"]["pressed"]);
+    Check("03b-play-held-down");
+    Do("pointer 2 2 move");
+    Do("pointer 2 2 up");
+    EXPECT_EQ(Do("state")["gameState"], "MainMenu");
     Do("click MainMenu/TeacherBtn");
     Do("frames 2");
     Check("04-teacher-selection");
