@@ -167,8 +167,10 @@ bool AdsManager::RewardedVideoReady() {
     platform::AdServices& services = Services();
     if (services.Screen().Busy()) return false;
     if (!services.NetworksPresent()) return true;
-    // The ad-unit network's ad is shown once it has ever loaded (as ShowRewardedAd does).
-    return rewardedAd != nullptr || services.Video().IsLoaded(std::string(REWARDED_VIDEO_PLACEMENT));
+    // Once the ad-unit network has loaded an ad, ShowRewardedAd goes to it
+    // even when it is spent; only a fresh one will show.
+    if (rewardedAd) return rewardedAd->CanShowAd();
+    return services.Video().IsLoaded(std::string(REWARDED_VIDEO_PLACEMENT));
 }
 
 void AdsManager::PrepareRewardedVideo() {

@@ -56,7 +56,7 @@ glm::vec4 FaceColor(const platform::Image& image) {
 platform::Rect Moved(platform::Rect rect, glm::vec2 by) { return {rect.min + by, rect.max + by}; }
 
 // A small downward arrow at the right end of a closed drop-down's box.
-void AddArrow(QuadBatch& batch, const platform::Rect& box, float scale, GLuint disc) {
+void AddArrow(QuadBatch& batch, const platform::Rect& box, GLuint disc) {
     const float height = box.max.y - box.min.y;
     const glm::vec2 tip{box.max.x - height * 0.5f, box.min.y + height * 0.35f};
     // Stacked bars, each narrower, make a triangle.
@@ -67,7 +67,6 @@ void AddArrow(QuadBatch& batch, const platform::Rect& box, float scale, GLuint d
         const float y = tip.y + barHeight * static_cast<float>(i);
         batch.Add({{tip.x - half, y}, {tip.x + half, y + barHeight}, {0.5f, 0.5f}, {0.5f, 0.5f}}, kDropdownInk, disc);
     }
-    (void)scale;
 }
 }  // namespace
 
@@ -135,7 +134,7 @@ void UiPass::DrawDropdown(const platform::Dropdown& dropdown, const platform::Re
                   {dropdown.options[static_cast<std::size_t>(chosen)], kDropdownFontSize * ScaleOf(dropdown),
                    kDropdownInk, platform::TextAlign::Centre},
                   words, scale);
-    AddArrow(batch_, rect, scale, disc_);
+    AddArrow(batch_, rect, disc_);
 }
 
 void UiPass::DrawRounded(const platform::Rect& rect, glm::vec4 color, float fill, float scale) {

@@ -79,4 +79,28 @@ TEST_F(CoinVideo, ANetworksVideoNotReadySaysSoAndTheButtonWaitsUntilOneIs) {
     EXPECT_EQ(title.find('('), std::string::npos) << title;
 }
 
+// The ad-unit network's ad shows once; until its replacement has loaded the
+// button waits rather than ask for the spent one again.
+TEST_F(CoinVideo, AfterAVideoTheButtonWaitsForTheNextOne) {
+    Do("ads fill");
+    Do("ads latency 2");
+    OpenNotEnoughCash();
+    // The first press asks the networks, which fill this time.
+    Do(std::string("click ") + kWatch);
+    Do("wait 2.5");
+    Do(std::string("click ") + kWatch);
+    ASSERT_EQ(Do("state")["ads"]["onScreen"]["network"], "adunit");
+    Do("ads finish");
+    // Still short of the price, the player asks for another.
+    StoreManager::storeManager->SetTotalEarnedCoins(0);
+    Do("click ClassSelectionScreen/PayBtn");
+    Do(std::string("click ") + kWatch);
+    EXPECT_TRUE(Do("state")["ads"]["onScreen"].is_null());
+    EXPECT_TRUE(IsActive(kNotReady));
+    Do("wait 2.5");
+    EXPECT_FALSE(IsActive(kNotReady));
+    Do(std::string("click ") + kWatch);
+    EXPECT_EQ(Do("state")["ads"]["onScreen"]["network"], "adunit");
+}
+
 }  // namespace schoolday::testing
