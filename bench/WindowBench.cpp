@@ -110,6 +110,7 @@ void FramesAt(benchmark::State& state, int day) {
         state.SetIterationTime(Seconds(end - start));
     }
     state.counters["meshes"] = static_cast<double>(game.renderer->LastFrame().meshes);
+    state.counters["vertices"] = static_cast<double>(game.renderer->LastFrame().vertices);
     state.counters["draw_calls"] = static_cast<double>(game.renderer->LastFrame().drawCalls);
     state.counters["overdraw"] = game.renderer->MeasureOverdraw(game.session->Runtime(), game.window->FramebufferSize());
     ReportFrames(state, frames, updating);

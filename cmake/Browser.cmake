@@ -119,7 +119,7 @@ target_link_options(schoolday_web PRIVATE
   -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -lopenal
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_malloc
+  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_schoolday_back,_malloc
   -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--embed-file ${embedded}@/")
 set_target_properties(schoolday_web PROPERTIES

@@ -103,6 +103,27 @@
     }
   });
 
+  // [SECTION] Back
+  // The browser's or phone's back action pauses a day in play, and a second
+  // one resumes it, as Escape does. The page keeps one entry of its own on
+  // top of the history for the back action to take; when the game has no
+  // use for it (in the menus), the page goes back as the browser would.
+  // The entry is made on the player's touch or key: browsers pass over
+  // entries a page made before the player did anything.
+  let backEntry = false;
+  function keepBackEntry() {
+    if (backEntry || !schoolday.ready) return;
+    history.pushState({ schooldayBack: true }, "");
+    backEntry = true;
+  }
+  for (const type of ["pointerup", "touchend", "keydown"]) window.addEventListener(type, keepBackEntry, { capture: true });
+  window.addEventListener("popstate", () => {
+    if (!backEntry) return;
+    backEntry = false;
+    if (schoolday.ready && !schoolday.ended && Module.ccall("schoolday_back", "number", [], [])) keepBackEntry();
+    else history.back();
+  });
+
   // [SECTION] Touch
   // The game follows one pointer. The first finger down becomes it, as mouse
   // events on the canvas, until it lifts; other fingers change nothing.

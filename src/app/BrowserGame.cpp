@@ -69,5 +69,7 @@ std::string BrowserGame::Drive(std::string_view line) {
 }
 
 void BrowserGame::Save() { session_->Runtime().Store().Flush(); }
+void BrowserGame::Interrupt() { app_->Interrupt(); }
+bool BrowserGame::Back() { return !Ended() && app_->PressBack(); }
 
 }  // namespace schoolday::app

@@ -38,8 +38,13 @@ public:
     void Frame();
     // One automation command; its answer as one line of JSON.
     std::string Drive(std::string_view line);
-    // Makes everything set so far durable (the page is being hidden or left).
+    // Makes everything set so far durable (the page is being left).
     void Save();
+    // The page is hidden: saves, and pauses a day in play.
+    void Interrupt();
+    // The browser's or phone's back action; false when the game had no use
+    // for it (no day to pause or resume), so the page may go back instead.
+    bool Back();
     bool Ended() const { return driver_->QuitRequested(); }
 
 private:

@@ -22,10 +22,11 @@ void PlayFrame() {
     game->Frame();
 }
 
-// A page that is hidden may be closed without another word; save first.
-EM_BOOL SaveWhenHidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+// A page that is hidden may be closed without another word: save first. Its
+// frames stop too, so a day in play waits in the pause menu for the player.
+EM_BOOL InterruptWhenHidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     if (event->hidden)
-        if (BrowserGame* game = BrowserGame::Current()) game->Save();
+        if (BrowserGame* game = BrowserGame::Current()) game->Interrupt();
     return EM_FALSE;
 }
 
@@ -44,6 +45,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* schoolday_drive(const char* line) {
     return answer.c_str();
 }
 
+// The browser's or phone's back action (web/page.js): 1 when the game took
+// it (pausing or resuming a day), 0 when the page should go back itself.
+extern "C" EMSCRIPTEN_KEEPALIVE int schoolday_back() {
+    BrowserGame* game = BrowserGame::Current();
+    return game && game->Back() ? 1 : 0;
+}
+
 int main(int argc, char** argv) {
     schoolday::app::Options options;
     std::string error;
@@ -51,7 +59,7 @@ int main(int argc, char** argv) {
         schoolday::app::TellPage("problem", error);
         return 1;
     }
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, SaveWhenHidden);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, InterruptWhenHidden);
     emscripten_set_beforeunload_callback(nullptr, SaveBeforeLeaving);
     emscripten_set_main_loop(PlayFrame, 0, false);
     return 0;

@@ -12,6 +12,7 @@
 #include "platform/automation/ObjectAddress.h"
 #include "platform/automation/PathPattern.h"
 #include "platform/core/NumberText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 
@@ -49,7 +50,7 @@ Driver::Driver(GameSession& session) : session_(session) {
     commands_ = {
         {"frames", &Driver::Frames}, {"wait", &Driver::Wait},   {"waitfor", &Driver::WaitFor},
         {"click", &Driver::Click},   {"state", &Driver::State}, {"find", &Driver::Find},
-        {"get", &Driver::Get},       {"quit", &Driver::Quit},
+        {"get", &Driver::Get},       {"quit", &Driver::Quit},       {"buttons", &Driver::Buttons},
     };
     RegisterGameCommands(*this);
 }
@@ -215,6 +216,30 @@ json Driver::Get(const Args& args) {
     answer["tag"] = object->Tag();
     answer["transform"] = platform::TransformToJson(*object);
     answer["components"] = platform::ComponentsToJson(*object);
+    return answer;
+}
+
+json Driver::Buttons(const Args& args) {
+    if (!args.empty()) return Fail("usage: buttons");
+    platform::UiSystem& ui = session_.Runtime().Ui();
+    std::vector<platform::Widget*> widgets;
+    ui.WidgetsInDrawOrder(World(), widgets);
+    json buttons = json::array();
+    for (platform::Widget* widget : widgets) {
+        if (!dynamic_cast<platform::Button*>(widget)) continue;
+        const platform::Rect rect = ui.ScreenRectOf(*widget);
+        const std::string why = ui.WhyNotClickable(World(), widget->GetGameObject());
+        json button = {{"path", platform::AddressOf(widget->GetGameObject())},
+                       {"rect", json::array({rect.min.x, rect.min.y, rect.max.x, rect.max.y})},
+                       {"clickable", why.empty()},
+                       {"covered", ui.Covered(World(), *widget, rect.Centre())}};
+        if (!why.empty()) button["why"] = why;
+        buttons.push_back(std::move(button));
+    }
+    const glm::vec2 screen = ui.ScreenSize();
+    json answer = Ok();
+    answer["screen"] = json::array({screen.x, screen.y});
+    answer["buttons"] = std::move(buttons);
     return answer;
 }
 

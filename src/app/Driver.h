@@ -53,6 +53,7 @@ private:
     nlohmann::json State(const Args& args);
     nlohmann::json Find(const Args& args);
     nlohmann::json Get(const Args& args);
+    nlohmann::json Buttons(const Args& args);
     nlohmann::json Quit(const Args& args);
 
     platform::World& World() { return session_.Runtime().Scene(); }

@@ -87,6 +87,12 @@ Window::Window(GLFWwindow* window) : window_(window) {
         if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && action == GLFW_PRESS)
             Owner(w)->navigation_.push_back(Key::Confirm);
     });
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
+        if (focused == GLFW_FALSE) Owner(w)->LoseFocus();
+    });
+    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) {
+        if (iconified == GLFW_TRUE) Owner(w)->LoseFocus();
+    });
     glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int, int) { Owner(w)->SyncFeedSizes(); });
 }
 
@@ -116,6 +122,12 @@ bool Window::TakeEscape() {
 }
 
 std::vector<platform::UiSystem::Key> Window::TakeNavigationKeys() { return std::exchange(navigation_, {}); }
+
+bool Window::TakeFocusLoss() {
+    const bool lost = focusLost_;
+    focusLost_ = false;
+    return lost;
+}
 
 glm::ivec2 Window::Size() const {
     int w = 0, h = 0;

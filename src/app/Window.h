@@ -1,6 +1,6 @@
 // Window: the desktop window (GLFW) with its OpenGL ES 2 context current,
 // and the events the game cares about: the pointer (handed to a
-// PointerFeed), Escape and closing.
+// PointerFeed), Escape, losing focus or being minimised, and closing.
 //
 //     std::string error;
 //     auto window = Window::Open({1280, 720}, error);
@@ -47,6 +47,11 @@ public:
     // The arrow and Enter keys pressed since the last call, in order, for
     // the UI's lists.
     std::vector<platform::UiSystem::Key> TakeNavigationKeys();
+    // The window lost the focus or was minimised since the last call.
+    bool TakeFocusLoss();
+    // What the window system's focus and minimise reports do; automation
+    // plays it the same way.
+    void LoseFocus() { focusLost_ = true; }
 
     glm::ivec2 Size() const;
     glm::ivec2 FramebufferSize() const;
@@ -65,6 +70,7 @@ private:
     PointerFeed* feed_ = nullptr;
     bool escape_ = false;
     std::vector<platform::UiSystem::Key> navigation_;
+    bool focusLost_ = false;
 };
 
 }  // namespace schoolday::app

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace schoolday::app {
+#include "flow/PauseMenuUIHandler.h"
 
-namespace {
-constexpr const char* kPauseButton = "GamePlayScreen/PauseBtn";
-}
+namespace schoolday::app {
 
 WindowApp::WindowApp(Window& window, render::Renderer& renderer, GameSession& session)
     : window_(window), renderer_(renderer), session_(session), feed_(session.Runtime().Input()) {
@@ -18,23 +16,36 @@ WindowApp::~WindowApp() { window_.SetPointerFeed(nullptr); }
 
 void WindowApp::SyncScreenSize() { session_.Runtime().Ui().SetScreenSize(glm::vec2(window_.FramebufferSize())); }
 
-// Press in one frame, release in the next, as a player's click is.
 void WindowApp::FeedInput() {
     SyncScreenSize();
-    platform::Runtime& runtime = session_.Runtime();
-    platform::InputState& input = runtime.Input();
+    platform::InputState& input = session_.Runtime().Input();
     if (pendingRelease_) {
         input.PointerRelease(*pendingRelease_);
         pendingRelease_.reset();
     }
+    platform::Runtime& runtime = session_.Runtime();
     for (platform::UiSystem::Key key : window_.TakeNavigationKeys()) runtime.Ui().PressKey(runtime.Scene(), key);
-    if (!window_.TakeEscape() || input.PointerHeld()) return;
-    platform::GameObject* pause = runtime.Scene().Find(kPauseButton);
-    if (!pause || !runtime.Ui().WhyNotClickable(runtime.Scene(), *pause).empty()) return;
-    const auto* widget = pause->GetComponent<platform::Widget>();
-    const glm::vec2 centre = runtime.Ui().ScreenRectOf(*widget).Centre();
+    if (window_.TakeFocusLoss()) Interrupt();
+    if (window_.TakeEscape()) PressBack();
+}
+
+// Press in one frame, release in the next, as a player's click is.
+bool WindowApp::PressBack() {
+    platform::Runtime& runtime = session_.Runtime();
+    platform::InputState& input = runtime.Input();
+    // A finger or button already down (or a back press half done) keeps it.
+    if (input.PointerHeld() || pendingRelease_) return false;
+    platform::Button* button = PauseMenuUIHandler::BackActionButton();
+    if (!button || !runtime.Ui().WhyNotClickable(runtime.Scene(), button->GetGameObject()).empty()) return false;
+    const glm::vec2 centre = runtime.Ui().ScreenRectOf(*button).Centre();
     input.PointerPress(centre);
     pendingRelease_ = centre;
+    return true;
+}
+
+void WindowApp::Interrupt() {
+    session_.Runtime().Store().Flush();
+    PauseMenuUIHandler::PauseForInterruption();
 }
 
 bool WindowApp::Frame(double now) {

@@ -2,8 +2,11 @@
 // desktop loop calls (and the browser build calls per animation frame):
 //   poll input → feed the runtime's input → Runtime::Tick(real delta,
 //   at most 0.1 s) → draw → swap.
-// Escape clicks the gameplay screen's pause button, through the same UI
-// hit testing a player's click goes through, when that button is up.
+// Escape is the back action: it presses the button the game names for it
+// (pause during a day, Resume while paused, "stay" while Home asks),
+// through the same UI hit testing a player's click goes through, so an ad
+// over the game still takes it. Losing the focus or being minimised saves
+// what is held and pauses a day in play.
 //
 //     WindowApp app(window, renderer, session);
 //     while (app.Frame(Window::Now())) {}
@@ -37,9 +40,15 @@ public:
 
     // False once the player has closed the window.
     bool Frame(double nowSeconds);
-    // The input half of Frame: the UI's screen size, and Escape's click on
-    // the pause button (pressed in one frame, released in the next).
+    // The input half of Frame: the UI's screen size, a lost focus, and
+    // Escape's click (pressed in one frame, released in the next).
     void FeedInput();
+    // The back action (Escape, the browser's back): presses the game's back
+    // button when it can be clicked; false when there is none to press.
+    bool PressBack();
+    // The player is called away: everything set is flushed to disk and a
+    // day in play pauses.
+    void Interrupt();
     // Draws the game as it is and shows it.
     void Present();
     // Draws the game as it is, shows it and returns the picture (RGBA, rows
@@ -59,7 +68,7 @@ private:
     GameSession& session_;
     PointerFeed feed_;
     std::optional<double> lastFrame_;
-    // The pause button's centre while its synthetic click is half done.
+    // The back button's centre while its synthetic click is half done.
     std::optional<glm::vec2> pendingRelease_;
 };
 

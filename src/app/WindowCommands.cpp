@@ -1,13 +1,10 @@
 #include "app/WindowCommands.h"
 
 #include <charconv>
-#include <unordered_map>
-#include <vector>
 
 #include "app/Driver.h"
 #include "app/WindowApp.h"
 #include "platform/automation/ObjectAddress.h"
-#include "platform/ui/Button.h"
 #include "render/UiPass.h"
 
 namespace schoolday::app {
@@ -40,64 +37,12 @@ json Resize(WindowApp& app, const Driver::Args& args) {
 
 json PixelRect(const platform::Rect& rect) { return json::array({rect.min.x, rect.min.y, rect.max.x, rect.max.y}); }
 
-// What the player sees of the UI as it stands: each widget's place in the
-// draw order, to tell what lies above what.
-class UiView {
-public:
-    explicit UiView(platform::Runtime& runtime) : runtime_(runtime), ui_(runtime.Ui()) {
-        ui_.WidgetsInDrawOrder(runtime.Scene(), widgets_);
-        for (std::size_t i = 0; i < widgets_.size(); ++i) order_[widgets_[i]] = i;
-        open_ = ui_.OpenDropdown(runtime.Scene());
-    }
-    const std::vector<platform::Widget*>& Widgets() const { return widgets_; }
-
-    // Hidden at that point by something drawn above it: an open drop-down's
-    // list, or a widget that takes the pointer there and is not part of it.
-    bool Covered(const platform::Widget& widget, glm::vec2 point) const {
-        if (open_ && &widget != open_)
-            for (int row = 0; row < static_cast<int>(open_->options.size()); ++row)
-                if (ui_.OptionScreenRect(*open_, row).Contains(point)) return true;
-        const platform::Widget* top = ui_.HitTest(runtime_.Scene(), point);
-        if (!top || top == &widget) return false;
-        for (const platform::GameObject* o = &widget.GetGameObject(); o; o = o->Parent())
-            if (o == &top->GetGameObject()) return false;
-        const auto above = order_.find(top), own = order_.find(&widget);
-        return above != order_.end() && own != order_.end() && above->second > own->second;
-    }
-
-private:
-    platform::Runtime& runtime_;
-    const platform::UiSystem& ui_;
-    std::vector<platform::Widget*> widgets_;
-    std::unordered_map<const platform::Widget*, std::size_t> order_;
-    const platform::Dropdown* open_ = nullptr;
-};
-
-json Buttons(WindowApp& app) {
-    platform::Runtime& runtime = app.Session().Runtime();
-    const platform::UiSystem& ui = runtime.Ui();
-    const UiView view(runtime);
-    json buttons = json::array();
-    for (platform::Widget* widget : view.Widgets()) {
-        if (!dynamic_cast<platform::Button*>(widget)) continue;
-        const platform::Rect rect = ui.ScreenRectOf(*widget);
-        buttons.push_back({{"path", platform::AddressOf(widget->GetGameObject())},
-                           {"rect", PixelRect(rect)},
-                           {"covered", view.Covered(*widget, rect.Centre())}});
-    }
-    const glm::vec2 screen = ui.ScreenSize();
-    json answer = Driver::Ok();
-    answer["screen"] = json::array({screen.x, screen.y});
-    answer["buttons"] = std::move(buttons);
-    return answer;
-}
-
 // Every text of a freshly drawn frame: its box, what its words cover, their
 // size in pixels (after any shrinking to fit), and whether something drawn
 // above hides them.
 json Texts(WindowApp& app) {
     app.Present();
-    const UiView view(app.Session().Runtime());
+    platform::Runtime& runtime = app.Session().Runtime();
     json texts = json::array();
     for (const render::DrawnText& drawn : app.GetRenderer().LastTexts())
         texts.push_back({{"path", platform::AddressOf(drawn.widget->GetGameObject())},
@@ -105,8 +50,8 @@ json Texts(WindowApp& app) {
                          {"box", PixelRect(drawn.box)},
                          {"words", PixelRect(drawn.words)},
                          {"pixels", drawn.pixelSize},
-                         {"covered", view.Covered(*drawn.widget, drawn.words.Centre())}});
-    const glm::vec2 screen = app.Session().Runtime().Ui().ScreenSize();
+                         {"covered", runtime.Ui().Covered(runtime.Scene(), *drawn.widget, drawn.words.Centre())}});
+    const glm::vec2 screen = runtime.Ui().ScreenSize();
     json answer = Driver::Ok();
     answer["screen"] = json::array({screen.x, screen.y});
     answer["texts"] = std::move(texts);
@@ -123,13 +68,23 @@ json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
     }
     return Driver::Ok();
 }
+
+// As the window system reports a lost focus or a minimised window.
+json Focus(Driver& driver, WindowApp& app, const Driver::Args& args) {
+    if (args.size() != 1 || (args[0] != "lost" && args[0] != "minimised"))
+        return Driver::Fail("usage: focus lost|minimised");
+    app.GetWindow().LoseFocus();
+    app.FeedInput();
+    driver.Step();
+    return Driver::Ok();
+}
 }  // namespace
 
 void RegisterWindowCommands(Driver& driver, WindowApp& app) {
     driver.AddCommand("resize", [&app](Driver&, const Driver::Args& args) { return Resize(app, args); });
-    driver.AddCommand("buttons", [&app](Driver&, const Driver::Args&) { return Buttons(app); });
     driver.AddCommand("texts", [&app](Driver&, const Driver::Args&) { return Texts(app); });
     driver.AddCommand("key", [&app](Driver& d, const Driver::Args& args) { return Key(d, app, args); });
+    driver.AddCommand("focus", [&app](Driver& d, const Driver::Args& args) { return Focus(d, app, args); });
     RegisterScreenshotCommand(driver, app);
 }
 

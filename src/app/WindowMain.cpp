@@ -26,6 +26,9 @@ void Drive(WindowApp& app, std::istream& in, std::ostream& out) {
         const nlohmann::json answer = driver.Execute(line);
         out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
         app.GetWindow().PollEvents();
+        // The drive plays focus changes itself ("focus lost"): the window
+        // system's own would pause the game at moments no script chose.
+        (void)app.GetWindow().TakeFocusLoss();
         app.Present();
     }
 }

@@ -30,8 +30,8 @@ void StoreManager::OnCreate() {
 
 void StoreManager::OnStart() { PayStartingGrant(); }
 
-// The marker is flushed before the coins are written: an interrupted first
-// run can lose the grant but never pays it twice.
+// The marker is made durable before the coins are written: a game killed
+// between the two loses the grant but never pays it twice.
 void StoreManager::PayStartingGrant() {
     if (Store().GetInt(GameConstants::FirstTimeEntryForCoins, 0) != 0) return;
     Store().SetInt(GameConstants::FirstTimeEntryForCoins, 1);
@@ -44,9 +44,12 @@ int StoreManager::GetTotalEarnedCoins() {
     return TotalCoinsEarned;
 }
 
+// Every change of the balance is durable at once: coins paid for a video or
+// spent on a day must survive the game being killed a moment later.
 void StoreManager::SetTotalEarnedCoins(int temp) {
     TotalCoinsEarned = temp;
     Store().SetInt(GameConstants::TotalCoinsEarned, temp);
+    Store().Flush();
 }
 
 bool StoreManager::BuyCurrentProduct(int temp) {

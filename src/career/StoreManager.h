@@ -2,6 +2,7 @@
 // player's coin balance, which lives in the save store under
 // "TotalCoinsEarned", and it holds the career's price and reward tables.
 // The first time it ever runs on an installation it pays the starting grant.
+// Every change of the balance is flushed to disk when it is made.
 //
 //     StoreManager& store = *StoreManager::storeManager;
 //     if (store.BuyCurrentProduct(classIndex))            // covered? (deducts nothing)

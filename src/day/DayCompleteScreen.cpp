@@ -5,6 +5,8 @@
 
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
+#include "day/TaskInstruction.h"
+#include "day/LevelManager.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
 #include "platform/core/World.h"
@@ -25,6 +27,7 @@ std::string_view DayCompleteScreen::PromotionMessageForDay(int finishedDay) {
 int DayCompleteScreen::NextDay(int finishedDay) { return finishedDay == INT_MAX ? INT_MAX : finishedDay + 1; }
 
 void DayCompleteScreen::OnEnable() {
+    HideTaskInstruction();
     if (GamePlayHandler* gameplay = CurrentGameplay(); gameplay && gameplay->PauseBtn)
         gameplay->PauseBtn->GetGameObject().SetActive(false);
     const int finishedDay = GameConstants::ReturnIntPrefsData(GameConstants::CurrentLevelPrefs, GameConstants::CurrentLevel);
@@ -33,6 +36,20 @@ void DayCompleteScreen::OnEnable() {
         ClassUnlockText->text = std::string(message);
         ClassUnlockText->GetGameObject().SetActive(true);
     }
+    ShowScores();
+}
+
+void DayCompleteScreen::ShowScores() {
+    LevelManager* level = CurrentLevel();
+    if (!level) return;
+    const ScoreTally& tally = ScoreTally::Of(*level);
+    const LevelManager::GamePlayTaskState planned[] = {level->Task1, level->Task2, level->Task3};
+    for (std::size_t k = 0; k < TaskScores.size() && k < 3; ++k) {
+        TaskScore score = tally.ScoreOf(static_cast<int>(k));
+        if (!score.Played) score.Task = planned[k];
+        TaskScores[k].Show(score);
+    }
+    if (DayTotal_Text) DayTotal_Text->text = "Day total: salary " + std::to_string(tally.DayTotal());
 }
 
 void DayCompleteScreen::OnStart() {
@@ -61,6 +78,8 @@ void DayCompleteScreen::OnDisable() {
 void DayCompleteScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "CollectBtn", CollectBtn);
     Field(v, "ClassUnlockText", ClassUnlockText);
+    Field(v, "TaskScores", TaskScores);
+    Field(v, "DayTotal_Text", DayTotal_Text);
 }
 
 }  // namespace schoolday

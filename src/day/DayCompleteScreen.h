@@ -1,10 +1,13 @@
 // DayCompleteScreen: shown after the third task. It announces promotions on
 // their days; Collect leads to class selection, and when the screen goes
-// away the day's level is removed and the stored day counter moves on.
+// away the day's level is removed and the stored day counter moves on. It
+// shows the day's three tasks with their scores and the day's total salary.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "day/ScoreLine.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -17,6 +20,9 @@ public:
 
     platform::Ref<platform::Button> CollectBtn;
     platform::Ref<platform::Text> ClassUnlockText;
+    // One line per task of the day, in the order they were played.
+    std::vector<ScoreLine> TaskScores;
+    platform::Ref<platform::Text> DayTotal_Text;
 
     // The promotion announced after the day with this index, or "" for none.
     static std::string_view PromotionMessageForDay(int finishedDay);
@@ -29,6 +35,9 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+
+private:
+    void ShowScores();
 };
 
 }  // namespace schoolday

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "day/LevelManager.h"
+#include "day/TaskInstruction.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
 #include "platform/Runtime.h"
@@ -113,6 +114,7 @@ void GamePlayHandler::Reflect(platform::FieldVisitor& v) {
     Field(v, "TeacherForHall", TeacherForHall);
     Field(v, "FemaleTeacherHall", FemaleTeacherHall);
     Field(v, "MaleTeacherHall", MaleTeacherHall);
+    Field(v, "TaskInstruction", TaskInstruction);
 }
 
 }  // namespace schoolday

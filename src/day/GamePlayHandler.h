@@ -15,6 +15,7 @@
 namespace schoolday {
 
 class LevelManager;
+class TaskInstruction;
 
 class GamePlayHandler : public platform::ComponentOf<GamePlayHandler> {
 public:
@@ -42,6 +43,8 @@ public:
     ObjectRef TeacherForHall;
     ObjectRef FemaleTeacherHall;
     ObjectRef MaleTeacherHall;
+    // The line that opens each task and says what to do.
+    platform::Ref<schoolday::TaskInstruction> TaskInstruction;
 
     void SpawnLevel();
     // The driver of the level being played, or null between days.

@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
+#include "day/TaskInstruction.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
 #include "tasks/FindCheaterController.h"
@@ -104,6 +105,7 @@ void LevelManager::StartGamePlay() {
     }
     GamePlayTeachers();
     if (!HasContentFor(CurrentState)) return;
+    ShowTaskInstruction(*this);
 
     switch (CurrentState) {
         case Task::CheckPapers:

@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
+#include "day/TaskInstruction.h"
 #include "day/LevelManager.h"
 #include "flow/GameManager.h"
 #include "platform/Runtime.h"
@@ -12,6 +13,7 @@ namespace schoolday {
 using Task = LevelManager::GamePlayTaskState;
 
 void TaskCompleteScreen::OnEnable() {
+    HideTaskInstruction();
     LevelManager* level = CurrentLevel();
     if (!level) return;
     if (TaskUI.size() > 4 && TaskUI[4]) {
@@ -25,6 +27,27 @@ void TaskCompleteScreen::OnEnable() {
         tweens.Rotate(*level->GamePlayCam, {0.0f, -90.0f, 0.0f}, 0.1f, platform::Ease::InSine, platform::Space::Local);
     }
     UpdateTaskUI();
+    ShowScore(*level);
+}
+
+void TaskCompleteScreen::ShowScore(LevelManager& level) {
+    TaskScore score = ScoreTally::Of(level).ScoreOf(level.LevelsTask - 1);
+    score.Task = level.CurrentState;
+    Score.Show(score);
+    StartRoutine(CountSalaryUpTo(level.Salary));
+}
+
+// The salary runs from 0 to what the task earned, a point at a time.
+platform::Routine TaskCompleteScreen::CountSalaryUpTo(int salary) {
+    const int step = salary < 0 ? -1 : 1;
+    int shown = 0;
+    if (Score.SalaryCount) Score.SalaryCount->text = ScoreLine::SalaryText(shown);
+    co_await platform::Seconds(0.4);
+    while (shown != salary) {
+        shown += step;
+        if (Score.SalaryCount) Score.SalaryCount->text = ScoreLine::SalaryText(shown);
+        co_await platform::Seconds(0.15);
+    }
 }
 
 void TaskCompleteScreen::OnStart() {
@@ -77,6 +100,7 @@ void TaskCompleteScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "CollectBtn", CollectBtn);
     Field(v, "TaskUI", TaskUI);
     Field(v, "Task_FilledDots", Task_FilledDots);
+    Field(v, "Score", Score);
 }
 
 }  // namespace schoolday

@@ -1,14 +1,18 @@
 // TaskCompleteScreen: shown after the first and second task of a day. Its
-// dots show progress; Collect picks the next task and returns to play.
+// dots show progress and its score line what the finished task earned (the
+// salary counts up from 0); Collect picks the next task and returns to play.
 #pragma once
 
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "day/ScoreLine.h"
 #include "platform/ui/Button.h"
 
 namespace schoolday {
+
+class LevelManager;
 
 class TaskCompleteScreen : public platform::ComponentOf<TaskCompleteScreen> {
 public:
@@ -18,6 +22,8 @@ public:
     // The parts of the screen, hidden while the next task is prepared.
     std::vector<platform::Ref<platform::GameObject>> TaskUI;
     std::vector<platform::Ref<platform::GameObject>> Task_FilledDots;
+    // The finished task's decisions and salary.
+    ScoreLine Score;
 
     void UpdateTaskUI();
     void TaskUIShow();
@@ -32,6 +38,8 @@ protected:
 
 private:
     platform::Routine ReturnToLevelManager();
+    void ShowScore(LevelManager& level);
+    platform::Routine CountSalaryUpTo(int salary);
 };
 
 }  // namespace schoolday

@@ -10,12 +10,30 @@
 
 namespace schoolday {
 
+namespace {
+bool InState(GameState state) { return GameManager::gameManager && GameManager::gameManager->CurrentState == state; }
+
+bool Shown(const platform::Ref<platform::Button>& button) {
+    return button && button->GetGameObject().ActiveInHierarchy();
+}
+
+PauseMenuUIHandler* OpenPauseMenu() {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    if (!gameplay || !gameplay->PauseMenu || !gameplay->PauseMenu->ActiveInHierarchy()) return nullptr;
+    return gameplay->PauseMenu->GetComponent<PauseMenuUIHandler>();
+}
+}  // namespace
+
 // Wired once, so every click runs its action exactly once however often the
 // menu has been shown.
 void PauseMenuUIHandler::OnStart() {
     if (ResumetBtn) ResumetBtn->onClick.AddListener(*this, [](PauseMenuUIHandler& h) { h.Resume(); });
     if (HomeBtn) HomeBtn->onClick.AddListener(*this, [](PauseMenuUIHandler& h) { h.Home(); });
+    if (ConfirmHomeBtn) ConfirmHomeBtn->onClick.AddListener(*this, [](PauseMenuUIHandler& h) { h.ConfirmHome(); });
+    if (CancelHomeBtn) CancelHomeBtn->onClick.AddListener(*this, [](PauseMenuUIHandler& h) { h.CancelHome(); });
 }
+
+void PauseMenuUIHandler::OnEnable() { SetActive(HomeConfirm, false); }
 
 void PauseMenuUIHandler::Resume() {
     PlayButtonClick();
@@ -26,6 +44,16 @@ void PauseMenuUIHandler::Resume() {
 
 void PauseMenuUIHandler::Home() {
     PlayButtonClick();
+    SetActive(HomeConfirm, true);
+}
+
+void PauseMenuUIHandler::CancelHome() {
+    PlayButtonClick();
+    SetActive(HomeConfirm, false);
+}
+
+void PauseMenuUIHandler::ConfirmHome() {
+    PlayButtonClick();
     if (GamePlayHandler* gameplay = CurrentGameplay())
         if (platform::GameObject* level = gameplay->SpawnedLevelObject()) GetWorld().Destroy(*level);
     platform::Runtime::Current().Time().SetTimeScale(1.0f);
@@ -33,9 +61,31 @@ void PauseMenuUIHandler::Home() {
     GetWorld().RequestSceneReload();
 }
 
+platform::Button* PauseMenuUIHandler::BackActionButton() {
+    if (InState(GameState::LevelPaused)) {
+        PauseMenuUIHandler* menu = OpenPauseMenu();
+        if (!menu) return nullptr;
+        const bool asking = menu->HomeConfirm && menu->HomeConfirm->ActiveSelf();
+        return asking ? menu->CancelHomeBtn.Get() : menu->ResumetBtn.Get();
+    }
+    GamePlayHandler* gameplay = CurrentGameplay();
+    if (InState(GameState::GamePlay) && gameplay && Shown(gameplay->PauseBtn)) return gameplay->PauseBtn.Get();
+    return nullptr;
+}
+
+bool PauseMenuUIHandler::PauseForInterruption() {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    if (!InState(GameState::GamePlay) || !gameplay || !Shown(gameplay->PauseBtn)) return false;
+    gameplay->Pause();
+    return true;
+}
+
 void PauseMenuUIHandler::Reflect(platform::FieldVisitor& v) {
     Field(v, "ResumetBtn", ResumetBtn);
     Field(v, "HomeBtn", HomeBtn);
+    Field(v, "HomeConfirm", HomeConfirm);
+    Field(v, "ConfirmHomeBtn", ConfirmHomeBtn);
+    Field(v, "CancelHomeBtn", CancelHomeBtn);
 }
 
 }  // namespace schoolday

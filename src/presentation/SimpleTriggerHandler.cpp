@@ -1,23 +1,35 @@
 #include "presentation/SimpleTriggerHandler.h"
 
+#include "platform/ads/AdOverlayView.h"
+#include "platform/ads/AdServices.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
+#include "platform/consent/ConsentFormView.h"
 #include "platform/core/GameObject.h"
+#include "platform/effects/ParticleEffect.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Widget.h"
 
 namespace schoolday {
 
 namespace {
-bool IsRuntimePart(platform::Component& c) {
-    return dynamic_cast<platform::Collider*>(&c) || dynamic_cast<platform::Rigidbody*>(&c) ||
-           dynamic_cast<platform::Animator*>(&c) || dynamic_cast<platform::Camera*>(&c) ||
-           dynamic_cast<platform::Widget*>(&c) || dynamic_cast<platform::Canvas*>(&c) ||
-           dynamic_cast<platform::AudioSource*>(&c) || dynamic_cast<platform::AudioListener*>(&c);
+template <class... Parts>
+bool IsOneOf(const platform::Component& c) {
+    return (... || (dynamic_cast<const Parts*>(&c) != nullptr));
+}
+
+// Every kind of component the runtime itself defines: what is left is the
+// game's own scripts. Widgets and colliders count by their base, so every
+// widget and every collider shape is covered.
+bool IsRuntimePart(const platform::Component& c) {
+    return IsOneOf<platform::Collider, platform::Rigidbody, platform::Animator, platform::Camera, platform::Widget,
+                   platform::Canvas, platform::SpriteRenderer, platform::MeshRenderer, platform::ParticleEffect,
+                   platform::AudioSource, platform::AdOverlayView, platform::AdServices, platform::ConsentFormView>(c);
 }
 }  // namespace
 

@@ -27,7 +27,8 @@ public:
     platform::ActionList triggerExitActions;
 
     // The first component on the object that is not one of the runtime's
-    // own parts (colliders, bodies, animators, cameras, widgets, sound...).
+    // own parts (colliders, bodies, animators, cameras, widgets, canvases,
+    // mesh and sprite renderers, effects, sound, the ad and consent views).
     static platform::Component* FirstScriptComponent(const platform::GameObject& object);
 
     void Reflect(platform::FieldVisitor& v) override;

@@ -1,49 +1,262 @@
 #include "render/FigurePose.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/ext/matrix_transform.hpp>
 
 namespace schoolday::render {
 
+namespace rig = platform::rig;
+
 namespace {
 constexpr float kTau = 6.2831853f;
 
 float Wave(float time, float period) { return std::sin(kTau * time / period); }
 float Progress(float time, float length) { return length > 0.0f ? std::clamp(time / length, 0.0f, 1.0f) : 1.0f; }
+// Eases 0..1 in and out.
+float Smooth(float p) { return p * p * (3.0f - 2.0f * p); }
 
 const platform::AnimatorStateInfo* InfoOf(const platform::Animator& animator, std::string_view state) {
     for (const auto& info : animator.states)
         if (info.name == state) return &info;
     return nullptr;
 }
+
+// The legs folded over the chair by `amount` (1: seated), hips lowered with them.
+void Seat(FigurePose& p, float amount) {
+    p.lift = -kSeatDrop * amount;
+    p.legLForward = p.legRForward = 90.0f * amount;
+    p.kneeL = p.kneeR = 90.0f * amount;
+}
+
+// Forearms resting on the desk in front.
+void HandsOnDesk(FigurePose& p) {
+    p.armLForward = p.armRForward = 38.0f;
+    p.elbowL = p.elbowR = 52.0f;
+    p.armLOut = p.armROut = 4.0f;
+}
+
+FigurePose Seated() {
+    FigurePose p;
+    Seat(p, 1.0f);
+    HandsOnDesk(p);
+    return p;
+}
+
+// Legs and arms swinging against each other; `stride` and `arms` in degrees.
+void Stride(FigurePose& p, float swing, float stride, float arms, float knee) {
+    p.legLForward = stride * swing;
+    p.legRForward = -stride * swing;
+    p.kneeL = knee * std::max(0.0f, -swing) + 5.0f;
+    p.kneeR = knee * std::max(0.0f, swing) + 5.0f;
+    p.armLForward = -arms * swing;
+    p.armRForward = arms * swing;
+}
+
+FigurePose Writing(float t) {
+    FigurePose p = Seated();
+    p.bow = 2.0f * Wave(t, 4.0f);
+    p.headNod = 20.0f + 3.0f * Wave(t, 2.0f);
+    // The pen hand goes to and fro along the line.
+    p.elbowR = 50.0f + 7.0f * Wave(t, 0.5f);
+    p.armROut = 6.0f + 4.0f * Wave(t, 1.0f);
+    p.mood = 0.3f;
+    return p;
+}
+
+// Peeking at the neighbour's paper: leaning over, head turned right round,
+// a hand reaching across, then back a little.
+FigurePose Cheating(float t, float length) {
+    FigurePose p = Seated();
+    p.sideLean = -(9.0f + 7.0f * Wave(t, length));
+    p.bow = 6.0f;
+    p.torsoSide = -12.0f;
+    p.torsoTurn = -15.0f;
+    p.headTurn = -50.0f - 8.0f * Wave(t, length);
+    p.headNod = 25.0f;
+    p.armLOut = 35.0f;
+    p.armLForward = 45.0f;
+    p.elbowL = 25.0f;
+    p.mood = 0.8f;
+    return p;
+}
+
+FigurePose Caught(float t, float length) {
+    FigurePose p = Seated();
+    const float fading = 1.0f - Progress(t, length);
+    p.sideLean = 4.0f * Wave(t, 0.25f) * fading;
+    p.bow = -4.0f;
+    p.armLForward = p.armRForward = 70.0f;
+    p.armLOut = p.armROut = 30.0f;
+    p.elbowL = p.elbowR = 95.0f;
+    p.headNod = -8.0f;
+    p.mood = -1.0f;
+    return p;
+}
+
+// Half out of the chair, the right hand up high and waving a little.
+FigurePose Asking(float t) {
+    FigurePose p;
+    Seat(p, 0.55f);
+    HandsOnDesk(p);
+    p.lift += 0.02f * Wave(t, 0.8f);
+    p.bow = -3.0f;
+    p.armRForward = 168.0f;
+    p.armROut = 14.0f + 6.0f * Wave(t, 0.8f);
+    p.elbowR = 12.0f;
+    p.headNod = -10.0f;
+    p.mood = 1.0f;
+    return p;
+}
+
+FigurePose Walking(float t) {
+    FigurePose p;
+    const float swing = Wave(t, 1.0f);
+    Stride(p, swing, 26.0f, 22.0f, 35.0f);
+    p.elbowL = p.elbowR = 18.0f;
+    p.lift = 0.04f * std::abs(swing);
+    p.bow = 2.0f;
+    return p;
+}
+
+FigurePose Running(float t) {
+    FigurePose p;
+    const float swing = Wave(t, 0.7f);
+    Stride(p, swing, 45.0f, 50.0f, 70.0f);
+    p.elbowL = p.elbowR = 85.0f;
+    p.torsoBow = 10.0f;
+    p.lift = 0.08f * std::abs(swing);
+    p.bow = 8.0f;
+    return p;
+}
+
+FigurePose StandingIdle(float t) {
+    FigurePose p;
+    p.sideLean = 1.5f * Wave(t, 4.0f);
+    p.headTurn = 6.0f * Wave(t, 4.0f);
+    p.mood = 0.6f;
+    return p;
+}
+
+// Hallway fidgets: weight from foot to foot, a look round, a hand up to
+// the chin and down again.
+FigurePose Fidgeting(float t, float length) {
+    FigurePose p;
+    const float lift = std::max(0.0f, Wave(t, length));
+    p.sideLean = 2.0f * Wave(t, length);
+    p.headTurn = 18.0f * Wave(t * 0.5f, length);
+    p.headTilt = 5.0f * Wave(t, length);
+    p.armRForward = 20.0f + 35.0f * lift;
+    p.elbowR = 20.0f + 90.0f * lift;
+    p.armLOut = 10.0f;
+    p.mood = 0.4f;
+    return p;
+}
+
+FigurePose Throwing(float t, float length) {
+    FigurePose p;
+    const float swing = std::sin(kTau * 0.5f * Progress(t, length));
+    p.bow = 12.0f * swing;
+    p.armRForward = 85.0f * swing;
+    p.elbowR = 10.0f;
+    p.mood = 0.5f;
+    return p;
+}
+
+// Arms flung up, a nod, a grin.
+FigurePose Cheering(float t) {
+    FigurePose p;
+    const float up = Smooth(Progress(t, 0.3f));
+    p.armLForward = p.armRForward = 150.0f * up;
+    p.armLOut = p.armROut = 6.0f + 30.0f * up;
+    p.elbowL = p.elbowR = 15.0f;
+    p.headNod = -12.0f + 14.0f * std::abs(Wave(t, 0.5f));
+    p.bow = 3.0f * std::abs(Wave(t, 0.5f));
+    p.mood = 1.0f;
+    return p;
+}
+
+// Shoulders down, head down and shaking, a frown.
+FigurePose Sulking(float t) {
+    FigurePose p;
+    p.sideLean = 3.0f * Wave(t, 0.5f);
+    p.torsoBow = 10.0f;
+    p.headNod = 18.0f;
+    p.headTurn = 25.0f * Wave(t, 0.5f);
+    p.armLForward = p.armRForward = 8.0f;
+    p.armLOut = p.armROut = 2.0f;
+    p.mood = -1.0f;
+    return p;
+}
+
+FigurePose Jumping(float t, float length) {
+    FigurePose p = Cheering(t);
+    p.lift = 0.18f * std::abs(Wave(t, 0.5f)) * (1.0f - Progress(t, length));
+    p.armROut = 30.0f + 15.0f * Wave(t, 0.5f);
+    p.bow = 0.0f;
+    return p;
+}
+
+FigurePose Punished(float t) {
+    FigurePose p;
+    p.bow = 15.0f * Progress(t, 0.3f);
+    p.headNod = 30.0f;
+    p.armLForward = p.armRForward = 18.0f;
+    p.armLOut = p.armROut = -6.0f;
+    p.elbowL = p.elbowR = 40.0f;
+    p.mood = -1.0f;
+    return p;
+}
+
+glm::mat4 Turn(float degrees, glm::vec3 axis) { return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), axis); }
+constexpr glm::vec3 kX{1.0f, 0.0f, 0.0f}, kY{0.0f, 1.0f, 0.0f}, kZ{0.0f, 0.0f, 1.0f};
+
+// A limb hanging down its joint: swung forward, then out to its side.
+glm::mat4 Limb(float forward, float out) { return Turn(out, kZ) * Turn(-forward, kX); }
+
+constexpr std::array<float FigurePose::*, 20> kFields = {
+    &FigurePose::lift,        &FigurePose::sideLean,    &FigurePose::bow,     &FigurePose::torsoBow,
+    &FigurePose::torsoSide,   &FigurePose::torsoTurn,   &FigurePose::headNod, &FigurePose::headTurn,
+    &FigurePose::headTilt,    &FigurePose::armLForward, &FigurePose::armLOut, &FigurePose::elbowL,
+    &FigurePose::armRForward, &FigurePose::armROut,     &FigurePose::elbowR,  &FigurePose::legLForward,
+    &FigurePose::kneeL,       &FigurePose::legRForward, &FigurePose::kneeR,   &FigurePose::mood};
 }  // namespace
 
 FigurePose PoseFor(std::string_view state, float t, float length) {
-    const float sit = -kSeatDrop;
-    if (state == "Idle Sit") return {sit, 0.0f, 2.0f * Wave(t, 4.0f)};
-    if (state == "Sit_Chair") return {sit * Progress(t, length), 0.0f, 0.0f};
-    if (state == "Stand Up") return {sit * (1.0f - Progress(t, length)), 0.0f, 0.0f};
-    // Peeking at the neighbour's paper, then back.
-    if (state == "Cheating") return {sit, 9.0f + 7.0f * Wave(t, length), 6.0f};
-    if (state == "Caught") return {sit, 4.0f * Wave(t, 0.25f) * (1.0f - Progress(t, length)), -4.0f};
-    // Half out of the chair to be seen.
-    if (state == "Asking Question") return {sit + 0.16f + 0.03f * Wave(t, 0.8f), 0.0f, -3.0f};
-    if (state == "Walk") return {0.04f * std::abs(Wave(t, 1.0f)), 0.0f, 2.0f};
-    if (state == "Run") return {0.08f * std::abs(Wave(t, 0.7f)), 0.0f, 8.0f};
-    if (state == "Happy") return {0.18f * std::abs(Wave(t, 0.5f)) * (1.0f - Progress(t, length)), 0.0f, 0.0f};
-    if (state == "SayYes") return {0.0f, 0.0f, 8.0f * std::abs(Wave(t, 0.5f))};
-    if (state == "SayNo") return {0.0f, 6.0f * Wave(t, 0.5f), 0.0f};
-    if (state == "Punish") return {0.0f, 0.0f, 15.0f * Progress(t, 0.3f)};
-    if (state == "Paper Throw") return {0.0f, 0.0f, 12.0f * std::sin(kTau * 0.5f * Progress(t, length))};
-    return {};
+    if (state == "Idle Sit") return Writing(t);
+    if (state == "Sit_Chair") {
+        FigurePose p;
+        Seat(p, Smooth(Progress(t, length)));
+        p.lift = -kSeatDrop * Progress(t, length);
+        return p;
+    }
+    if (state == "Stand Up") {
+        FigurePose p;
+        Seat(p, Smooth(1.0f - Progress(t, length)));
+        p.lift = -kSeatDrop * (1.0f - Progress(t, length));
+        return p;
+    }
+    if (state == "Cheating") return Cheating(t, length);
+    if (state == "Caught") return Caught(t, length);
+    if (state == "Asking Question") return Asking(t);
+    if (state == "Walk") return Walking(t);
+    if (state == "Run") return Running(t);
+    if (state == "Idle Stand") return Fidgeting(t, length);
+    if (state == "Happy") return Jumping(t, length);
+    if (state == "SayYes") return Cheering(t);
+    if (state == "SayNo") return Sulking(t);
+    if (state == "Punish") return Punished(t);
+    if (state == "Paper Throw") return Throwing(t, length);
+    return StandingIdle(t);
 }
 
 FigurePose Blend(const FigurePose& from, const FigurePose& to, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    auto mix = [t](float a, float b) { return a + (b - a) * t; };
-    return {mix(from.lift, to.lift), mix(from.sideLean, to.sideLean), mix(from.bow, to.bow)};
+    FigurePose mixed;
+    for (float FigurePose::*field : kFields) mixed.*field = from.*field + (to.*field - from.*field) * t;
+    return mixed;
 }
 
 FigurePose PoseOf(const platform::Animator& animator) {
@@ -63,8 +276,31 @@ FigurePose PoseOf(const platform::Animator& animator) {
 
 glm::mat4 PoseMatrix(const FigurePose& pose) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, pose.lift, 0.0f));
-    m = glm::rotate(m, glm::radians(pose.sideLean), glm::vec3(0.0f, 0.0f, 1.0f));
-    return glm::rotate(m, glm::radians(pose.bow), glm::vec3(1.0f, 0.0f, 0.0f));
+    m = glm::rotate(m, glm::radians(pose.sideLean), kZ);
+    return glm::rotate(m, glm::radians(pose.bow), kX);
+}
+
+bool IsJoint(std::string_view n) {
+    return n == rig::kTorso || n == rig::kHead || n == rig::kArmL || n == rig::kArmR || n == rig::kElbowL ||
+           n == rig::kElbowR || n == rig::kLegL || n == rig::kLegR || n == rig::kKneeL || n == rig::kKneeR ||
+           n == rig::kSmile || n == rig::kFrown || n == rig::kShadow;
+}
+
+glm::mat4 JointMatrix(const FigurePose& p, std::string_view joint) {
+    if (joint == rig::kTorso) return Turn(p.torsoTurn, kY) * Turn(p.torsoSide, kZ) * Turn(p.torsoBow, kX);
+    if (joint == rig::kHead) return Turn(p.headTurn, kY) * Turn(p.headTilt, kZ) * Turn(p.headNod, kX);
+    if (joint == rig::kArmL) return Limb(p.armLForward, -p.armLOut);
+    if (joint == rig::kArmR) return Limb(p.armRForward, p.armROut);
+    if (joint == rig::kElbowL) return Turn(-p.elbowL, kX);
+    if (joint == rig::kElbowR) return Turn(-p.elbowR, kX);
+    if (joint == rig::kLegL) return Limb(p.legLForward, -2.0f);
+    if (joint == rig::kLegR) return Limb(p.legRForward, 2.0f);
+    if (joint == rig::kKneeL) return Turn(p.kneeL, kX);
+    if (joint == rig::kKneeR) return Turn(p.kneeR, kX);
+    if (joint == rig::kShadow) return glm::inverse(PoseMatrix(p));
+    if (joint == rig::kSmile) return glm::mat4(p.mood >= 0.0f ? 1.0f : 0.0f);
+    if (joint == rig::kFrown) return glm::mat4(p.mood < 0.0f ? 1.0f : 0.0f);
+    return glm::mat4(1.0f);
 }
 
 }  // namespace schoolday::render

@@ -1,10 +1,13 @@
-// FigurePose: how a figure is drawn in its animation state. The scene's
-// figures are rigid parts, so a state shows as the whole figure sitting
-// lower, half rising, leaning or bobbing. Only the drawn matrices change;
-// the figure's transform stays as the game left it.
+// FigurePose: how a figure is drawn in its animation state. The whole
+// figure can sit lower, lean or bow, pivoting at its feet, and each joint of
+// its rig (platform/animation/FigureRig.h) turns on its own: legs fold to
+// sit, arms write, wave or swing, the head nods, the mouth smiles or frowns.
+// Only the drawn matrices change; the figure's transforms stay as the game
+// left them.
 //
-//     glm::mat4 drawn = figureWorld * PoseMatrix(PoseOf(animator));
-//     // every part beneath the figure: drawn * its transform below the figure
+//     const FigurePose pose = PoseOf(animator);
+//     glm::mat4 drawn = figureWorld * PoseMatrix(pose);
+//     // a joint beneath it: parentDrawn * jointLocal * JointMatrix(pose, jointName)
 #pragma once
 
 #include <string_view>
@@ -12,25 +15,42 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureRig.h"
 
 namespace schoolday::render {
 
+// Angles in degrees. Limbs swing forward (towards the figure's facing) for
+// positive values; elbows and knees bend the natural way for positive ones.
 struct FigurePose {
     // Metres up (negative: down), in the figure's own frame.
     float lift = 0.0f;
-    // Degrees round the figure's forward axis (to its side) and its right
-    // axis (a bow), pivoting at the feet.
+    // Round the figure's forward axis (to its side) and its right axis (a
+    // bow), pivoting at the feet.
     float sideLean = 0.0f;
     float bow = 0.0f;
+
+    float torsoBow = 0.0f, torsoSide = 0.0f, torsoTurn = 0.0f;
+    // Nod is down, turn is to the figure's right, tilt rolls the head.
+    float headNod = 0.0f, headTurn = 0.0f, headTilt = 0.0f;
+    float armLForward = 0.0f, armLOut = 6.0f, elbowL = 8.0f;
+    float armRForward = 0.0f, armROut = 6.0f, elbowR = 8.0f;
+    float legLForward = 0.0f, kneeL = 0.0f;
+    float legRForward = 0.0f, kneeR = 0.0f;
+    // 1 a smile, -1 a frown.
+    float mood = 0.5f;
 };
 
 // How far a seated figure sits below its standing height.
-constexpr float kSeatDrop = 0.38f;
+constexpr float kSeatDrop = platform::rig::kSeatDrop;
 
 FigurePose PoseFor(std::string_view state, float stateTime, float stateLength);
 // The current state's pose, cross-faded from the previous one.
 FigurePose PoseOf(const platform::Animator& animator);
 FigurePose Blend(const FigurePose& from, const FigurePose& to, float t);
 glm::mat4 PoseMatrix(const FigurePose& pose);
+// The turn of the joint called `joint` at its pivot; identity for any other
+// name. A mouth the mood does not show is scaled away.
+bool IsJoint(std::string_view name);
+glm::mat4 JointMatrix(const FigurePose& pose, std::string_view joint);
 
 }  // namespace schoolday::render

@@ -1,12 +1,13 @@
 #include "render/MeshPass.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 
 #include "render/FragmentCount.h"
-#include "render/PrimitiveMeshes.h"
+#include "render/Lighting.h"
 #include "render/Shaders.h"
 
 namespace schoolday::render {
@@ -15,107 +16,122 @@ namespace {
 constexpr platform::PrimitiveMesh kPrimitives[] = {platform::PrimitiveMesh::Box, platform::PrimitiveMesh::Sphere,
                                                   platform::PrimitiveMesh::Cylinder, platform::PrimitiveMesh::Capsule,
                                                   platform::PrimitiveMesh::Quad};
+// Parts no wider than this (heads, limbs, hands, props) use the coarser shapes.
+constexpr float kSmallPart = 0.45f;
+// Room shells (floors, walls, ceilings) go after everything else: whatever
+// stands in the room covers them.
+constexpr float kShellSize = 3.5f;
 
-// A warm sun from above, in front and a little to the side, and a sky that
-// keeps shadowed faces friendly rather than dark.
-const glm::vec3 kToLight = glm::normalize(glm::vec3(0.35f, 0.85f, 0.4f));
-constexpr glm::vec3 kLightColor{0.55f, 0.52f, 0.47f};
-constexpr glm::vec3 kSkyAmbient{0.62f, 0.64f, 0.70f};
-constexpr glm::vec3 kGroundAmbient{0.42f, 0.40f, 0.38f};
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The nearest point of the unit box under `model` to the eye: a fair order
+// for boxes and the round shapes they hold.
+float DistanceTo(const glm::mat4& model, const glm::mat4& inverse, glm::vec3 eye) {
+    const glm::vec3 local = glm::vec3(inverse * glm::vec4(eye, 1.0f));
+    const glm::vec3 nearest = glm::clamp(local, glm::vec3(-0.5f), glm::vec3(0.5f));
+    return glm::length(glm::vec3(model * glm::vec4(nearest, 1.0f)) - eye);
+}
 }  // namespace
 
 MeshPass::~MeshPass() {
-    for (Primitive& p : primitives_)
-        if (p.buffer) glDeleteBuffers(1, &p.buffer);
+    if (buffer_) glDeleteBuffers(1, &buffer_);
 }
 
 bool MeshPass::Init(std::string& error) {
-    if (!program_.Build(kLitVertexShader, kLitFragmentShader, {"aPosition", "aNormal"}, error)) return false;
-    if (!counting_.Build(kLitVertexShader, FragmentCount::kCountingFragmentShader, {"aPosition", "aNormal"}, error))
+    if (!program_.Build(kColoredVertexShader, kColoredFragmentShader, {"aPosition", "aColor"}, error)) return false;
+    if (!counting_.Build(kColoredVertexShader, FragmentCount::kCountingFragmentShader, {"aPosition", "aColor"}, error))
         return false;
-    countingMvpUniform_ = counting_.Uniform("uModelViewProjection");
-    mvpUniform_ = program_.Uniform("uModelViewProjection");
-    normalUniform_ = program_.Uniform("uNormalMatrix");
-    colorUniform_ = program_.Uniform("uColor");
-    program_.Use();
-    glUniform3fv(program_.Uniform("uToLight"), 1, glm::value_ptr(kToLight));
-    glUniform3fv(program_.Uniform("uLightColor"), 1, glm::value_ptr(kLightColor));
-    glUniform3fv(program_.Uniform("uSkyAmbient"), 1, glm::value_ptr(kSkyAmbient));
-    glUniform3fv(program_.Uniform("uGroundAmbient"), 1, glm::value_ptr(kGroundAmbient));
+    viewProjectionUniform_ = program_.Uniform("uViewProjection");
+    countingViewProjectionUniform_ = counting_.Uniform("uViewProjection");
     for (platform::PrimitiveMesh mesh : kPrimitives) {
-        const std::vector<MeshVertex> vertices = BuildPrimitive(mesh);
-        Primitive& p = primitives_[static_cast<std::size_t>(mesh)];
-        glGenBuffers(1, &p.buffer);
-        glBindBuffer(GL_ARRAY_BUFFER, p.buffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                     GL_STATIC_DRAW);
-        p.vertexCount = static_cast<GLsizei>(vertices.size());
+        shapes_[static_cast<std::size_t>(mesh)] = BuildPrimitive(mesh);
+        smallShapes_[static_cast<std::size_t>(mesh)] = BuildPrimitive(mesh, PrimitiveDetail::Coarse);
     }
+    glGenBuffers(1, &buffer_);
     return true;
 }
 
-void MeshPass::Bind(platform::PrimitiveMesh mesh) {
-    const int index = static_cast<int>(mesh);
-    if (bound_ == index) return;
-    bound_ = index;
-    glBindBuffer(GL_ARRAY_BUFFER, primitives_[static_cast<std::size_t>(index)].buffer);
-    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-}
-
-void MeshPass::DrawOne(const MeshDraw& mesh, const glm::mat4& viewProjection) {
-    Bind(mesh.mesh);
-    // A mirroring scale turns the winding round; keep the outside facing out.
-    glFrontFace(glm::determinant(glm::mat3(mesh.model)) < 0.0f ? GL_CW : GL_CCW);
-    const glm::mat4 mvp = viewProjection * mesh.model;
+void MeshPass::Append(const MeshDraw& mesh, std::vector<Vertex>& out) const {
+    const glm::mat3 linear(mesh.model);
+    const float extent = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    const auto index = static_cast<std::size_t>(mesh.mesh);
+    const std::vector<MeshVertex>& shape = extent < kSmallPart ? smallShapes_[index] : shapes_[index];
     // The inverse transpose keeps normals square to their faces under uneven scale.
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(mesh.model)));
-    if (FragmentCount::Counting()) {
-        glUniformMatrix4fv(countingMvpUniform_, 1, GL_FALSE, glm::value_ptr(mvp));
-        FragmentCount::BeforeDraw();
-    } else {
-        glUniformMatrix4fv(mvpUniform_, 1, GL_FALSE, glm::value_ptr(mvp));
-        glUniformMatrix3fv(normalUniform_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(colorUniform_, 1, glm::value_ptr(mesh.color));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    // A mirroring scale turns the winding round; put it back so faces stay outward.
+    const bool mirrored = glm::determinant(linear) < 0.0f;
+    const std::uint8_t alpha = Byte(mesh.color.a);
+    for (std::size_t i = 0; i + 2 < shape.size(); i += 3) {
+        const glm::vec3 normal = glm::normalize(normalMatrix * shape[i].normal);
+        const glm::vec3 lit = Lit(glm::vec3(mesh.color), normal);
+        const std::array<std::uint8_t, 4> color{Byte(lit.r), Byte(lit.g), Byte(lit.b), alpha};
+        for (std::size_t k : {std::size_t{0}, mirrored ? std::size_t{2} : std::size_t{1}, mirrored ? std::size_t{1} : std::size_t{2}})
+            out.push_back({glm::vec3(mesh.model * glm::vec4(shape[i + k].position, 1.0f)), color});
     }
-    ++draws_;
-    glDrawArrays(GL_TRIANGLES, 0, primitives_[static_cast<std::size_t>(mesh.mesh)].vertexCount);
 }
 
-void MeshPass::Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewProjection) {
-    order_.clear();
-    for (const MeshDraw& m : meshes)
-        if (m.color.a > 0.0f && glm::determinant(glm::mat3(m.model)) != 0.0f) order_.push_back(&m);
-    // Solid first, grouped by primitive; then the see-through ones.
-    std::stable_sort(order_.begin(), order_.end(), [](const MeshDraw* a, const MeshDraw* b) {
-        const bool aSolid = a->color.a >= 1.0f, bSolid = b->color.a >= 1.0f;
-        if (aSolid != bSolid) return aSolid;
-        return aSolid && a->mesh < b->mesh;
-    });
+void MeshPass::Submit(const std::vector<Vertex>& vertices) {
+    if (vertices.empty()) return;
+    const std::size_t bytes = vertices.size() * sizeof(Vertex);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    // A fresh store each time, so the driver need not wait for the last frame's draw.
+    if (bytes > bufferBytes_) bufferBytes_ = bytes + bytes / 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    FragmentCount::BeforeDraw();
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++draws_;
+}
+
+void MeshPass::Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewProjection, glm::vec3 eye,
+                    bool mirroredView) {
     draws_ = 0;
-    (FragmentCount::Counting() ? counting_ : program_).Use();
+    solidOrder_.clear();
+    seeThroughOrder_.clear();
+    for (const MeshDraw& m : meshes) {
+        if (m.color.a <= 0.0f) continue;
+        const glm::mat3 linear(m.model);
+        if (glm::determinant(linear) == 0.0f) continue;
+        float distance = DistanceTo(m.model, glm::inverse(m.model), eye);
+        if (std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])}) > kShellSize)
+            distance += 1000.0f;
+        (m.color.a >= 1.0f ? solidOrder_ : seeThroughOrder_).push_back({&m, distance});
+    }
+    std::sort(solidOrder_.begin(), solidOrder_.end(),
+              [](const Ordered& a, const Ordered& b) { return a.distance < b.distance; });
+    std::sort(seeThroughOrder_.begin(), seeThroughOrder_.end(),
+              [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
+    solid_.clear();
+    seeThrough_.clear();
+    for (const Ordered& o : solidOrder_) Append(*o.mesh, solid_);
+    for (const Ordered& o : seeThroughOrder_) Append(*o.mesh, seeThrough_);
+
+    const bool counting = FragmentCount::Counting();
+    (counting ? counting_ : program_).Use();
+    glUniformMatrix4fv(counting ? countingViewProjectionUniform_ : viewProjectionUniform_, 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    // Faces wind counter-clockwise seen from outside, before any mirroring.
+    glFrontFace(mirroredView ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
-    bound_ = -1;
-    bool blending = false;
-    for (const MeshDraw* m : order_) {
-        if (!blending && m->color.a < 1.0f) {
-            blending = true;
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        DrawOne(*m, viewProjection);
+    Submit(solid_);
+    if (!seeThrough_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        Submit(seeThrough_);
+        glDepthMask(GL_TRUE);
     }
-    glDepthMask(GL_TRUE);
-    glFrontFace(GL_CCW);
     glDisableVertexAttribArray(1);
+    glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
 }
 

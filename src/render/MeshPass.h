@@ -1,20 +1,28 @@
-// MeshPass: draws the scene's MeshRenderers as lit, flat-shaded primitives.
-// The five primitive meshes are uploaded once; each object is one draw of
-// its primitive with its own model matrix and colour. See-through colours
-// (alpha below one) go after the solid ones, blended.
+// MeshPass: draws the scene's MeshRenderers as flat-shaded, gently toon-lit
+// primitives, batched: every solid mesh of the frame is lit and placed in the
+// world on the CPU and goes out in one draw, nearest first so the depth test
+// throws away what lies behind; the see-through ones (soft shadows, glass)
+// follow in a second, blended draw, farthest first. The fragment shader only
+// passes the vertex colour on.
 //
 //     MeshPass meshes;
 //     meshes.Init(error);
-//     meshes.Draw(list.meshes, projection * view);
+//     meshes.Draw(list.meshes, projection * view, cameraPosition, mirrored);
+//
+// `mirroredView` says the view turns the world's handedness round (ours
+// does: the camera looks along +z, eye space along -z), which turns every
+// triangle's winding round on screen too.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 
 #include "render/Gl.h"
+#include "render/PrimitiveMeshes.h"
 #include "render/SceneWalk.h"
 #include "render/ShaderProgram.h"
 
@@ -28,24 +36,34 @@ public:
     MeshPass& operator=(const MeshPass&) = delete;
 
     bool Init(std::string& error);
-    void Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewProjection);
+    void Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewProjection, glm::vec3 eye, bool mirroredView);
     int DrawCount() const { return draws_; }
+    // Vertices sent in the last Draw, for the benchmarks.
+    std::size_t VertexCount() const { return solid_.size() + seeThrough_.size(); }
 
-private:
-    struct Primitive {
-        GLuint buffer = 0;
-        GLsizei vertexCount = 0;
+    struct Vertex {
+        glm::vec3 position;
+        std::array<std::uint8_t, 4> color;
     };
 
-    void DrawOne(const MeshDraw& mesh, const glm::mat4& viewProjection);
-    void Bind(platform::PrimitiveMesh mesh);
+private:
+    struct Ordered {
+        const MeshDraw* mesh;
+        float distance;
+    };
+
+    void Append(const MeshDraw& mesh, std::vector<Vertex>& out) const;
+    void Submit(const std::vector<Vertex>& vertices);
 
     ShaderProgram program_, counting_;
-    GLint mvpUniform_ = -1, normalUniform_ = -1, colorUniform_ = -1, countingMvpUniform_ = -1;
+    GLint viewProjectionUniform_ = -1, countingViewProjectionUniform_ = -1;
+    GLuint buffer_ = 0;
+    std::size_t bufferBytes_ = 0;
+    // Each primitive in full, and a coarser one for small parts.
+    std::array<std::vector<MeshVertex>, 5> shapes_, smallShapes_;
+    std::vector<Ordered> solidOrder_, seeThroughOrder_;
+    std::vector<Vertex> solid_, seeThrough_;
     int draws_ = 0;
-    std::array<Primitive, 5> primitives_{};
-    int bound_ = -1;
-    std::vector<const MeshDraw*> order_;
 };
 
 }  // namespace schoolday::render

@@ -12,7 +12,8 @@ using Triangles = std::vector<MeshVertex>;
 
 constexpr float kPi = 3.14159265358979f;
 // Few enough to keep the look faceted, enough for a head to read as round.
-constexpr int kSegments = 14;
+constexpr int kFullSegments = 14;
+constexpr int kCoarseSegments = 7;
 
 // The shapes are convex around the origin, so a face whose normal points
 // towards the origin is simply turned round.
@@ -58,14 +59,14 @@ struct ProfilePoint {
 };
 
 // Turns a profile from the bottom of the axis to the top round the y axis.
-Triangles Revolve(const std::vector<ProfilePoint>& profile) {
+Triangles Revolve(const std::vector<ProfilePoint>& profile, int segments) {
     Triangles out;
-    auto at = [](ProfilePoint p, int segment) {
-        const float a = 2.0f * kPi * static_cast<float>(segment) / kSegments;
+    auto at = [segments](ProfilePoint p, int segment) {
+        const float a = 2.0f * kPi * static_cast<float>(segment) / static_cast<float>(segments);
         return glm::vec3(p.radius * std::cos(a), p.y, p.radius * std::sin(a));
     };
     for (std::size_t i = 0; i + 1 < profile.size(); ++i)
-        for (int s = 0; s < kSegments; ++s)
+        for (int s = 0; s < segments; ++s)
             AddOutwardQuad(out, at(profile[i], s), at(profile[i], s + 1), at(profile[i + 1], s + 1),
                            at(profile[i + 1], s));
     return out;
@@ -81,24 +82,26 @@ void AddCap(std::vector<ProfilePoint>& profile, float base, float height, int ri
     }
 }
 
-Triangles Sphere() {
+Triangles Sphere(int segments, int rings) {
     std::vector<ProfilePoint> profile;
-    AddCap(profile, 0.0f, 0.5f, 4, false);
+    AddCap(profile, 0.0f, 0.5f, rings, false);
     profile.pop_back();
-    AddCap(profile, 0.0f, 0.5f, 4, true);
-    return Revolve(profile);
+    AddCap(profile, 0.0f, 0.5f, rings, true);
+    return Revolve(profile, segments);
 }
 
 // Rounded ends a quarter of the height each, so a stretched capsule keeps
 // its straight middle.
-Triangles Capsule() {
+Triangles Capsule(int segments, int rings) {
     std::vector<ProfilePoint> profile;
-    AddCap(profile, -0.25f, 0.25f, 3, false);
-    AddCap(profile, 0.25f, 0.25f, 3, true);
-    return Revolve(profile);
+    AddCap(profile, -0.25f, 0.25f, rings, false);
+    AddCap(profile, 0.25f, 0.25f, rings, true);
+    return Revolve(profile, segments);
 }
 
-Triangles Cylinder() { return Revolve({{0.0f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0.0f, 0.5f}}); }
+Triangles Cylinder(int segments) {
+    return Revolve({{0.0f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0.0f, 0.5f}}, segments);
+}
 
 Triangles Quad() {
     const glm::vec3 a{-0.5f, -0.5f, 0.0f}, b{0.5f, -0.5f, 0.0f}, c{0.5f, 0.5f, 0.0f}, d{-0.5f, 0.5f, 0.0f};
@@ -108,12 +111,14 @@ Triangles Quad() {
 }
 }  // namespace
 
-std::vector<MeshVertex> BuildPrimitive(PrimitiveMesh mesh) {
+std::vector<MeshVertex> BuildPrimitive(PrimitiveMesh mesh, PrimitiveDetail detail) {
+    const bool full = detail == PrimitiveDetail::Full;
+    const int segments = full ? kFullSegments : kCoarseSegments;
     switch (mesh) {
         case PrimitiveMesh::Box: return Box();
-        case PrimitiveMesh::Sphere: return Sphere();
-        case PrimitiveMesh::Cylinder: return Cylinder();
-        case PrimitiveMesh::Capsule: return Capsule();
+        case PrimitiveMesh::Sphere: return Sphere(segments, full ? 4 : 2);
+        case PrimitiveMesh::Cylinder: return Cylinder(segments);
+        case PrimitiveMesh::Capsule: return Capsule(segments, full ? 3 : 1);
         case PrimitiveMesh::Quad: return Quad();
     }
     return Box();

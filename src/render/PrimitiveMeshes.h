@@ -23,6 +23,9 @@ struct MeshVertex {
     glm::vec3 normal;
 };
 
-std::vector<MeshVertex> BuildPrimitive(platform::PrimitiveMesh mesh);
+// Coarse shapes have fewer sides, for parts too small to show them.
+enum class PrimitiveDetail { Full, Coarse };
+
+std::vector<MeshVertex> BuildPrimitive(platform::PrimitiveMesh mesh, PrimitiveDetail detail = PrimitiveDetail::Full);
 
 }  // namespace schoolday::render

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/mat3x3.hpp>
+
 #include "platform/camera/Camera.h"
 #include "render/BillboardPass.h"
 #include "render/FontAtlas.h"
@@ -85,9 +87,11 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
         const float aspect = static_cast<float>(framebuffer.x) / static_cast<float>(framebuffer.y);
         const glm::mat4 view = camera->ViewMatrix();
         const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * view;
-        p.meshes.Draw(p.list.meshes, viewProjection);
+        const bool mirrored = glm::determinant(glm::mat3(view)) < 0.0f;
+        p.meshes.Draw(p.list.meshes, viewProjection, camera->GetGameObject().GetTransform().Position(), mirrored);
         p.billboards.Draw(p.list, view, viewProjection, p.textures, p.disc);
         stats_.meshes = p.list.meshes.size();
+        stats_.vertices = p.meshes.VertexCount();
         stats_.sprites = p.list.sprites.size();
         stats_.particles = p.list.particles.size();
     }

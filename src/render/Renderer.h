@@ -32,6 +32,7 @@ struct FrameStats {
     std::size_t widgets = 0;
     // GL draw calls of the frame, 3D and UI together.
     int drawCalls = 0;
+    std::size_t vertices = 0;
 };
 
 struct DrawnText;

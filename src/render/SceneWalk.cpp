@@ -16,7 +16,7 @@ void CollectComponents(const GameObject& object, const glm::mat4& placement, Sce
     for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
         if (auto* mesh = dynamic_cast<const platform::MeshRenderer*>(component.get())) {
-            out.meshes.push_back({glm::scale(placement, mesh->size), mesh->mesh, mesh->color});
+            out.meshes.push_back({glm::scale(placement, mesh->size), mesh->mesh, mesh->color, &object});
         } else if (auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(component.get())) {
             if (sprite->sprite && sprite->sprite->texture)
                 out.sprites.push_back({placement, sprite->sprite->texture, sprite->color});
@@ -27,20 +27,27 @@ void CollectComponents(const GameObject& object, const glm::mat4& placement, Sce
     }
 }
 
-// Parents before children, so a figure's pose carries down to its parts.
-void Walk(const GameObject& object, const glm::mat4& parentWorld, SceneDrawList& out) {
+// Parents before children, so a figure's pose carries down to its parts;
+// beneath a figure, its joints turn by the pose.
+void Walk(const GameObject& object, const glm::mat4& parentWorld, const FigurePose* pose, SceneDrawList& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     glm::mat4 world = parentWorld * object.GetTransform().LocalMatrix();
-    if (auto* animator = object.GetComponent<platform::Animator>(); animator && animator->IsEnabled())
-        world *= PoseMatrix(PoseOf(*animator));
+    FigurePose own;
+    if (auto* animator = object.GetComponent<platform::Animator>(); animator && animator->IsEnabled()) {
+        own = PoseOf(*animator);
+        pose = &own;
+        world *= PoseMatrix(own);
+    } else if (pose && IsJoint(object.Name())) {
+        world *= JointMatrix(*pose, object.Name());
+    }
     CollectComponents(object, world, out);
-    for (const GameObject* child : object.Children()) Walk(*child, world, out);
+    for (const GameObject* child : object.Children()) Walk(*child, world, pose, out);
 }
 }  // namespace
 
 void CollectScene(const platform::World& world, SceneDrawList& out) {
     out.Clear();
-    for (const GameObject* root : world.Roots()) Walk(*root, glm::mat4(1.0f), out);
+    for (const GameObject* root : world.Roots()) Walk(*root, glm::mat4(1.0f), nullptr, out);
 }
 
 }  // namespace schoolday::render

@@ -25,6 +25,8 @@ struct MeshDraw {
     glm::mat4 model;
     platform::PrimitiveMesh mesh;
     glm::vec4 color;
+    // The object it belongs to, for tests and tools.
+    const platform::GameObject* source = nullptr;
 };
 
 struct SpriteDraw {

@@ -2,31 +2,22 @@
 
 namespace schoolday::render {
 
-const char* const kLitVertexShader = R"(
+const char* const kColoredVertexShader = R"(
 attribute vec3 aPosition;
-attribute vec3 aNormal;
-uniform mat4 uModelViewProjection;
-uniform mat3 uNormalMatrix;
-varying vec3 vNormal;
+attribute vec4 aColor;
+uniform mat4 uViewProjection;
+varying vec4 vColor;
 void main() {
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uModelViewProjection * vec4(aPosition, 1.0);
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const kLitFragmentShader = R"(
+const char* const kColoredFragmentShader = R"(
 precision mediump float;
-uniform vec4 uColor;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-varying vec3 vNormal;
+varying vec4 vColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, uToLight), 0.0);
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * n.y);
-    gl_FragColor = vec4(uColor.rgb * (ambient + uLightColor * sun), uColor.a);
+    gl_FragColor = vColor;
 }
 )";
 

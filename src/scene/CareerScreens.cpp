@@ -215,12 +215,10 @@ GameObject& MakeSelectableTeacher(SceneParts& parts, GameObject& group, const st
     collider.center = {0.0f, look.height * 0.5f, 0.0f};
     collider.size = {0.6f, look.height, 0.5f};
     const float h = look.height;
-    MakeProp(parts.world, figure, "Legs", {0.0f, h * 0.22f, 0.0f}, {0.32f, h * 0.44f, 0.24f}, look.trousers, 0);
-    MakeProp(parts.world, figure, "Body", {0.0f, h * 0.62f, 0.0f}, {0.42f, h * 0.4f, 0.28f}, look.shirt, 3);
-    GameObject& cheer = MakeProp(parts.world, figure, "Cheer", {0.0f, h + 0.25f, 0.0f}, {0.2f, 0.2f, 0.2f},
+    AddFigureBody(parts.world, figure, look);
+    GameObject& cheer = MakeProp(parts.world, figure, "Cheer", {0.0f, h + 0.35f, 0.0f}, {0.2f, 0.2f, 0.2f},
                                  {1.0f, 0.45f, 0.6f, 1.0f}, 1);
     cheer.SetActive(false);
-    MakeProp(parts.world, figure, "Head", {0.0f, h * 0.9f, 0.0f}, {0.26f, 0.26f, 0.26f}, look.skin, 1);
     return figure;
 }
 

@@ -1,11 +1,14 @@
 // The character groups of a classroom: the class sitting a test, the class
 // answering questions, and the students standing in line to hand in work.
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureRig.h"
 #include "platform/effects/ParticleEffect.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "scene/Figures.h"
 #include "scene/LevelParts.h"
+#include "scene/RaisedHandReach.h"
 #include "scene/content/DayContent.h"
 #include "tasks/FindCheaterController.h"
 #include "tasks/QuestionAnswerController.h"
@@ -16,8 +19,6 @@
 namespace schoolday::scene {
 
 using platform::GameObject;
-
-glm::vec3 SeatPosition(int seat);
 
 namespace {
 constexpr int kClassSize = 6;
@@ -33,10 +34,23 @@ GameObject& Group(platform::World& world, GameObject& level, const std::string& 
 }
 
 GameObject& SeatedPupil(platform::World& world, GameObject& group, int seat, int look) {
-    GameObject& pupil = MakeFigure(world, group, "Student_" + std::to_string(seat + 1), SeatPosition(seat) -
-                                   glm::vec3(0.2f, 0.0f, 0.0f), kFacingFront, StudentLook(look));
+    GameObject& pupil = MakeFigure(world, group, "Student_" + std::to_string(seat + 1), SeatPosition(seat),
+                                   kFacingFront, StudentLook(look), Placement::Seated);
     pupil.GetComponent<platform::Animator>()->Play("Idle Sit");
     return pupil;
+}
+
+// The space the right arm takes when raised, half out of the chair: from
+// the shoulder to a little over the hand (see RaisedHandReach).
+void AddHandReach(GameObject& pupil, float height) {
+    namespace rig = platform::rig;
+    const rig::Proportions p = rig::ProportionsOf(height);
+    const float shoulder = p.hip - 0.55f * rig::kSeatDrop + 0.03f + p.shoulder;
+    const float reach = p.upperArm + p.foreArm + 0.12f;
+    auto& hand = pupil.AddComponent<platform::BoxCollider>();
+    hand.center = {0.24f, shoulder + reach * 0.5f, 0.05f};
+    hand.size = {0.2f, reach, 0.24f};
+    pupil.AddComponent<RaisedHandReach>();
 }
 
 GameObject& Effect(platform::World& world, GameObject& pupil, const std::string& name, glm::vec4 color, glm::vec3 at) {
@@ -75,9 +89,12 @@ void BuildSeatedClass(platform::World& world, GameObject& level, LevelManager& d
     for (int seat = 0; seat < kClassSize; ++seat) {
         GameObject& pupil = SeatedPupil(world, group, seat, seat + 2);
         pupil.SetTag("WaitForQuestion");
+        AddHandReach(pupil, StudentLook(seat + 2).height);
         auto& record = pupil.AddComponent<Student>();
-        GameObject& arrow = MakeProp(world, pupil, "Arrow", {0.0f, 1.75f, 0.0f}, {0.22f, 0.3f, 0.22f},
-                                     {1.0f, 0.35f, 0.25f, 1.0f}, static_cast<int>(platform::PrimitiveMesh::Sphere));
+        // The raised arm itself shows the hand is up: the arrow the game
+        // shows with it draws nothing of its own.
+        GameObject& arrow = world.CreateObject("Arrow", &pupil);
+        arrow.GetTransform().SetLocalPosition({0.25f, 1.6f, 0.05f});
         arrow.SetActive(false);
         GameObject& answer = world.CreateObject("Answer", &pupil);
         answer.GetTransform().SetLocalPosition({0.0f, 1.45f, 0.0f});
@@ -101,7 +118,8 @@ void BuildLine(platform::World& world, GameObject& level, LevelManager& driver) 
                                        place == 0 ? kFacingFront : kFacingQueue, StudentLook(place + 7));
         pupil.GetComponent<platform::Animator>()->Play("Idle Stand");
         auto& holder = pupil.AddComponent<PaperAndDrawingStudent>();
-        holder.Paper = MakeProp(world, pupil, "Paper", {0.0f, 0.85f, -0.28f}, {0.3f, 0.4f, 0.02f}, {1, 1, 1, 1});
+        // Held up in front, in both hands.
+        holder.Paper = MakeProp(world, pupil, "Paper", {0.0f, 0.72f, 0.2f}, {0.26f, 0.34f, 0.01f}, {1, 1, 1, 1});
         driver.Students.push_back(pupil);
     }
     driver.Characters_StandinLine = group;

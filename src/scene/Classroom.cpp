@@ -1,49 +1,54 @@
-// A level's classroom: the board at the front (large x), the teacher's desk
-// before it, the pupils' desks and chairs facing them (towards +x), windows
-// along the side; and the classroom camera, which looks at the class from
-// the front (towards -x) and turns towards the board at the end of a task.
+// A level's classroom: the board at the front (large x) with the day's
+// subject in chalk, the teacher's desk before it, the pupils' desks and
+// chairs facing them (towards +x); and the classroom camera, which looks at
+// the class from the front (towards -x) and turns towards the board at the
+// end of a task.
+#include "platform/animation/FigureRig.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/Rigidbody.h"
 #include "scene/Figures.h"
+#include "scene/Furniture.h"
 #include "scene/LevelParts.h"
 #include "tasks/SmoothMouseLook.h"
 
 namespace schoolday::scene {
 
-using platform::GameObject;
-
 namespace {
-constexpr glm::vec4 kWood{0.72f, 0.52f, 0.34f, 1.0f};
-constexpr glm::vec4 kDarkWood{0.50f, 0.34f, 0.22f, 1.0f};
-constexpr glm::vec4 kBoard{0.16f, 0.34f, 0.27f, 1.0f};
-constexpr glm::vec4 kFrame{0.85f, 0.85f, 0.80f, 1.0f};
-constexpr glm::vec4 kGlass{0.70f, 0.86f, 0.95f, 1.0f};
-constexpr glm::vec4 kSeat{0.30f, 0.55f, 0.75f, 1.0f};
+// Pupils face the front of the room (+x).
+constexpr float kFacingFront = 90.0f;
+
+// The subject on the board: drawing days are art, the others take turns.
+std::string_view SubjectOf(const DayContent& day) {
+    for (auto task : day.tasks)
+        if (task == LevelManager::GamePlayTaskState::CheckDrawing) return "ART";
+    static constexpr std::string_view kSubjects[] = {"MATHS", "SCIENCE", "HISTORY", "ENGLISH", "GEOGRAPHY", "MUSIC"};
+    return kSubjects[static_cast<std::size_t>(day.index) % std::size(kSubjects)];
+}
 }  // namespace
 
-// Seats of the class, shared by the seated groups: two rows of three, all
-// in view of the camera at the front.
+// Seats of the class, shared by the seated groups: where each pupil's feet
+// are, in two rows of three facing the camera by the board. The back row is
+// set off sideways from the front one, so from the camera every pupil shows
+// between or above the pupils in front.
 glm::vec3 SeatPosition(int seat) {
-    static constexpr float kRows[] = {2.4f, 0.4f};
-    static constexpr float kColumns[] = {-16.1f, -14.65f, -13.2f};
-    return {kRows[(seat / 3) % 2], kFloorY, kColumns[seat % 3]};
+    static constexpr float kRows[] = {2.25f, -0.1f};
+    static constexpr float kFront[] = {-16.05f, -14.65f, -13.25f};
+    static constexpr float kBack[] = {-16.8f, -15.6f, -13.7f};
+    const int row = (seat / 3) % 2;
+    return {kRows[row], kFloorY, (row == 0 ? kFront : kBack)[seat % 3]};
 }
 
-void BuildClassroom(platform::World& world, GameObject& level) {
+float SeatTop() {
+    // Where the thighs of a middle-sized pupil rest, seated.
+    return platform::rig::ProportionsOf(1.4f).hip - platform::rig::kSeatDrop - 0.065f;
+}
+
+void BuildClassroom(platform::World& world, GameObject& level, const DayContent& day) {
     GameObject& room = world.CreateObject("Classroom", &level);
-    MakeProp(world, room, "Board", {7.35f, -5.0f, -14.65f}, {0.08f, 1.3f, 3.6f}, kBoard);
-    MakeProp(world, room, "BoardFrame", {7.38f, -5.0f, -14.65f}, {0.06f, 1.45f, 3.8f}, kFrame);
-    MakeProp(world, room, "TeacherDesk", {5.9f, -6.4f, -13.4f}, {0.9f, 0.8f, 1.6f}, kDarkWood);
-    for (int seat = 0; seat < 6; ++seat) {
-        const glm::vec3 p = SeatPosition(seat);
-        const std::string n = std::to_string(seat + 1);
-        MakeProp(world, room, "Desk_" + n, {p.x + 0.5f, kFloorY + 0.38f, p.z}, {0.5f, 0.76f, 1.0f}, kWood);
-        MakeProp(world, room, "Chair_" + n, {p.x - 0.2f, kFloorY + 0.23f, p.z}, {0.45f, 0.46f, 0.45f}, kSeat);
-    }
-    for (int w = 0; w < 3; ++w) {
-        const float x = -0.5f + 2.8f * static_cast<float>(w);
-        MakeProp(world, room, "Window_" + std::to_string(w + 1), {x, -5.0f, -18.9f}, {1.8f, 1.4f, 0.05f}, kGlass);
-    }
+    Chalkboard(world, room, {7.48f, kFloorY + 1.75f, -14.65f}, -90.0f, {3.6f, 1.3f}, SubjectOf(day));
+    TeacherDesk(world, room, {5.9f, kFloorY, -13.2f}, -90.0f);
+    for (int seat = 0; seat < 6; ++seat)
+        PupilDesk(world, room, std::to_string(seat + 1), SeatPosition(seat), kFacingFront, SeatTop());
 }
 
 void BuildCameras(platform::World& world, GameObject& level, LevelManager& driver) {

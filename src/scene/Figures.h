@@ -1,10 +1,13 @@
 // The people of the game as friendly low-poly figures: a root object with
-// the animator and the collider that taps and aims hit, and simple body
-// parts beneath it. Seated figures are the same figures, posed lower.
+// the animator and the collider that taps and aims hit, a soft shadow, and
+// a jointed body beneath it (platform/animation/FigureRig.h) with a face,
+// hair, arms with hands, legs and shoes. The renderer poses the joints by
+// the animation state; seated figures are the same figures with folded legs.
 #pragma once
 
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -12,24 +15,45 @@
 
 namespace schoolday::scene {
 
+enum class HairStyle { Short, Spiky, Bob, Ponytail, Buns, Curly };
+enum class Outfit { Student, Dress, ShirtAndTie };
+
 struct FigureLook {
     glm::vec4 shirt;
     glm::vec4 trousers;
     glm::vec4 skin;
     glm::vec4 hair;
     float height = 1.5f;
+    HairStyle hairStyle = HairStyle::Short;
+    Outfit outfit = Outfit::Student;
+    glm::vec4 shoes{0.22f, 0.18f, 0.16f, 1.0f};
 };
 
 // A look from a small palette, varied by number so a class looks mixed.
 FigureLook StudentLook(int number);
+// The female teacher wears a coral dress and a ponytail, the male one a
+// blue shirt and tie, short dark hair and a beard, and stands taller.
 FigureLook TeacherLook(bool male);
+
+// How a figure is placed, which sizes its collider: a seated figure's box
+// covers it sitting, with its arms on the desk.
+enum class Placement { Standing, Seated };
 
 // `yawDegrees` turns the figure about the up axis (0 faces +z).
 platform::GameObject& MakeFigure(platform::World& world, platform::GameObject& parent, const std::string& name,
-                                 glm::vec3 localFeet, float yawDegrees, const FigureLook& look);
+                                 glm::vec3 localFeet, float yawDegrees, const FigureLook& look,
+                                 Placement placement = Placement::Standing);
+
+// The drawn body of a figure under `figure`: exactly two children, the
+// shadow and the hips, so an object added after them is the third child.
+void AddFigureBody(platform::World& world, platform::GameObject& figure, const FigureLook& look);
 
 // A simple prop made of one coloured primitive.
 platform::GameObject& MakeProp(platform::World& world, platform::GameObject& parent, const std::string& name,
                                glm::vec3 localCentre, glm::vec3 size, glm::vec4 color, int mesh = 0);
+
+// A soft round shadow on the ground at `localCentre`, `size` across.
+platform::GameObject& MakeShadow(platform::World& world, platform::GameObject& parent, glm::vec3 localCentre,
+                                 glm::vec2 size);
 
 }  // namespace schoolday::scene

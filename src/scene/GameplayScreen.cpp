@@ -1,20 +1,59 @@
 // The gameplay screen: the tap to start, the start prompts, the pause button
-// and its menu, and the cross-hair of the find-the-cheater task.
+// and its menu, the cross-hair of the find-the-cheater task and the line
+// that opens each task.
+#include "day/TaskInstruction.h"
 #include "flow/PauseMenuUIHandler.h"
 #include "platform/ui/Canvas.h"
+#include "scene/MarkGlyphs.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
+#include "tasks/CatchCount.h"
 
 namespace schoolday::scene {
 
 using platform::GameObject;
 
 namespace {
+constexpr glm::vec4 kBackdrop{0.08f, 0.09f, 0.13f, 0.74f};
+constexpr glm::vec4 kBackdropText{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Words on a dark band, so they read over any part of the room.
+GameObject& MakeBackdropLabel(platform::World& world, GameObject& parent, const std::string& name, glm::vec2 centre,
+                              glm::vec2 size, const std::string& text, float fontSize,
+                              const std::string& labelName = "Label") {
+    GameObject& band = MakePanel(world, parent, name, centre, size, kBackdrop, false);
+    auto& label = MakeLabel(world, band, labelName, centre, {size.x - 40.0f, size.y}, text, fontSize);
+    label.color = kBackdropText;
+    return band;
+}
+
+void BuildTaskInstruction(SceneParts& parts, GameObject& screen) {
+    GameObject& band = MakeBackdropLabel(parts.world, screen, "TaskInstruction", {640, 670}, {1000, 60}, "", 32.0f,
+                                         "Instruction_Text");
+    auto& instruction = band.AddComponent<TaskInstruction>();
+    instruction.Instruction_Text = band.GetComponentInChildren<platform::Text>(true);
+    band.SetActive(false);
+    parts.gameplay.TaskInstruction = instruction;
+}
+
 // The pause button and its menu answer over every screen a day can show: the
 // task screens (order 3) and the completion screens (order 2). Only an ad or
 // the consent form (order 90 and up) lies over them.
 constexpr int kPauseButtonOrder = 10;
 constexpr int kPauseMenuOrder = 20;
+
+// Home's question, over the whole menu so nothing else answers until it has.
+void BuildHomeConfirm(SceneParts& parts, GameObject& menu, PauseMenuUIHandler& handler) {
+    GameObject& confirm = MakePanel(parts.world, menu, "HomeConfirm", kScreenCentre, kFullScreen, {0, 0, 0, 0.5f});
+    // Below the menu's title, which stays readable above it.
+    GameObject& box = MakePanel(parts.world, confirm, "Panel", {640, 310}, {760, 340}, {0.97f, 0.95f, 0.90f, 1});
+    MakeLabel(parts.world, box, "Question", {640, 420}, {700, 70}, "Go home?", 56.0f);
+    MakeLabel(parts.world, box, "Message", {640, 345}, {700, 60}, "The day in progress will be lost.", 34.0f);
+    handler.ConfirmHomeBtn = MakeButton(parts.world, box, "ConfirmHomeBtn", {480, 225}, {280, 96}, "Go home");
+    handler.CancelHomeBtn = MakeButton(parts.world, box, "CancelHomeBtn", {800, 225}, {280, 96}, "Keep playing");
+    confirm.SetActive(false);
+    handler.HomeConfirm = confirm;
+}
 
 void BuildPauseMenu(SceneParts& parts, GameObject& screen) {
     GameObject& menu = MakePanel(parts.world, screen, "PauseMenu", kScreenCentre, kFullScreen, {0, 0, 0, 0.6f});
@@ -23,6 +62,7 @@ void BuildPauseMenu(SceneParts& parts, GameObject& screen) {
     MakeLabel(parts.world, menu, "Title", {640, 540}, {700, 100}, "Paused", 72.0f).color = {1, 1, 1, 1};
     handler.ResumetBtn = MakeButton(parts.world, menu, "ResumetBtn", {640, 380}, {360, 100}, "Resume");
     handler.HomeBtn = MakeButton(parts.world, menu, "HomeBtn", {640, 240}, {360, 100}, "Home");
+    BuildHomeConfirm(parts, menu, handler);
     menu.SetActive(false);
     parts.gameplay.PauseMenu = menu;
 }
@@ -47,6 +87,11 @@ void BuildCrossHair(SceneParts& parts, GameObject& screen) {
 
     auto& getOut = MakeLabel(parts.world, screen, "GetOut_Text", {640, 560}, {800, 100}, "Get out!", 80.0f);
     getOut.color = {0.85f, 0.1f, 0.1f, 1.0f};
+    // A catch is always right: the count under the message carries a tick.
+    GameObject& count = MakeVerdictLabel(parts.world, getOut.GetGameObject(), "CaughtCount_Text", {640, 480},
+                                         CatchCount::TextFor(0), 40.0f, Mark::Tick, {0.15f, 0.55f, 0.25f, 1.0f}, true);
+    count.SetActive(true);
+    getOut.GetGameObject().AddComponent<CatchCount>().CaughtCount_Text = count;
     getOut.GetGameObject().SetActive(false);
     gameplay.GetOut_Text = getOut.GetGameObject();
 }
@@ -64,12 +109,14 @@ void BuildGameplayScreen(SceneParts& parts) {
     static const char* const kPrompts[] = {"Mark the work of your class", "Find the student who is cheating!",
                                            "Walk the hallway and keep order"};
     for (const char* prompt : kPrompts) {
-        auto& label = MakeLabel(parts.world, screen, "GamePlayStartBtn_Text", {640, 300}, {1000, 80}, prompt, 48.0f);
-        label.GetGameObject().SetActive(false);
-        gameplay.GamePlayStartBtn_Text.push_back(label.GetGameObject());
+        GameObject& band =
+            MakeBackdropLabel(parts.world, screen, "GamePlayStartBtn_Text", {640, 300}, {900, 90}, prompt, 46.0f);
+        band.SetActive(false);
+        gameplay.GamePlayStartBtn_Text.push_back(band);
     }
 
     BuildCrossHair(parts, screen);
+    BuildTaskInstruction(parts, screen);
 
     auto& pause = MakeButton(parts.world, screen, "PauseBtn", {70, 650}, {96, 96}, "II");
     pause.GetGameObject().AddComponent<platform::Canvas>().sortingOrder = kPauseButtonOrder;

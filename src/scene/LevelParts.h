@@ -2,17 +2,21 @@
 #pragma once
 
 #include "day/LevelManager.h"
+#include <glm/vec3.hpp>
+
 #include "platform/core/World.h"
+#include "scene/content/DayContent.h"
 
 namespace schoolday::scene {
-
-struct DayContent;
 
 // Classroom coordinates, relative to the level: the floor, the teacher's
 // desk at the front (small x) and the class facing it (larger x).
 inline constexpr float kFloorY = -6.8f;
 
-void BuildClassroom(platform::World& world, platform::GameObject& level);
+void BuildClassroom(platform::World& world, platform::GameObject& level, const DayContent& day);
+// Where pupil `seat` (0..5) sits, feet on the floor, and how high the seats are.
+glm::vec3 SeatPosition(int seat);
+float SeatTop();
 void BuildCameras(platform::World& world, platform::GameObject& level, LevelManager& driver);
 void BuildTestClass(platform::World& world, platform::GameObject& level, LevelManager& driver);
 void BuildSeatedClass(platform::World& world, platform::GameObject& level, LevelManager& driver, const DayContent& day);

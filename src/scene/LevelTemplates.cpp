@@ -7,6 +7,7 @@
 #include "scene/LevelParts.h"
 #include "scene/SceneParts.h"
 #include "scene/content/ContentLoader.h"
+#include "scene/content/DayPictures.h"
 
 namespace schoolday::scene {
 
@@ -38,8 +39,9 @@ GameObject& BuildLevel(SceneParts& parts, const DayContent& day) {
     platform::World& world = parts.world;
     GameObject& level = world.CreateTemplate("Level_" + std::to_string(day.index + 1));
     auto& driver = level.AddComponent<LevelManager>();
+    level.AddComponent<DayPictures>();
     SetContent(driver, day);
-    BuildClassroom(world, level);
+    BuildClassroom(world, level, day);
     BuildCameras(world, level, driver);
     BuildTestClass(world, level, driver);
     BuildSeatedClass(world, level, driver, day);

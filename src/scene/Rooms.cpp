@@ -1,51 +1,106 @@
-// The rooms around the screens: the staff room seen behind the menus, the
-// classroom's floor, walls and ceiling, and the corridor outside it.
+// The rooms around the screens: the staff room seen behind the menus, and
+// the classroom's floor, walls and ceiling with what hangs on them.
+#include "scene/Furniture.h"
 #include "scene/Figures.h"
 #include "scene/LevelParts.h"
 #include "scene/Rooms.h"
 
 namespace schoolday::scene {
 
-using platform::GameObject;
-
 namespace {
-constexpr glm::vec4 kFloor{0.78f, 0.66f, 0.50f, 1.0f};
-constexpr glm::vec4 kWall{0.96f, 0.91f, 0.80f, 1.0f};
-constexpr glm::vec4 kTrim{0.55f, 0.72f, 0.62f, 1.0f};
-constexpr glm::vec4 kCeiling{0.98f, 0.97f, 0.93f, 1.0f};
+constexpr glm::vec4 kFloor{0.80f, 0.66f, 0.48f, 1.0f};
+constexpr glm::vec4 kWall{0.97f, 0.90f, 0.76f, 1.0f};
+constexpr glm::vec4 kLowerWall{0.62f, 0.80f, 0.70f, 1.0f};
+constexpr glm::vec4 kTrim{0.50f, 0.68f, 0.58f, 1.0f};
+// Ceilings face down, away from the sun: a little over white reads as white.
+constexpr glm::vec4 kCeiling{1.25f, 1.22f, 1.15f, 1.0f};
 constexpr glm::vec4 kSofa{0.42f, 0.58f, 0.80f, 1.0f};
-constexpr glm::vec4 kPlant{0.35f, 0.65f, 0.38f, 1.0f};
 constexpr glm::vec4 kMug{0.95f, 0.45f, 0.35f, 1.0f};
+constexpr glm::vec4 kDoor{0.62f, 0.45f, 0.32f, 1.0f};
 constexpr int kCylinder = 2;
+
+// A wall `length` long from `a`, with a painted lower band and a skirting;
+// `inward` is the yaw its room side faces.
+void Wall(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size, float height,
+          glm::vec3 inward) {
+    MakeProp(world, parent, name, centre, size, kWall);
+    const glm::vec3 band = centre + inward * 0.01f;
+    const glm::vec3 thin = glm::vec3(size.x > size.z ? size.x : 0.1f, 0.0f, size.z > size.x ? size.z : 0.1f);
+    MakeProp(world, parent, "LowerWall", {band.x, centre.y - height * 0.5f + 0.5f, band.z}, thin + glm::vec3(0, 1.0f, 0),
+             kLowerWall);
+    MakeProp(world, parent, "Rail", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 1.0f, band.z + inward.z * 0.01f},
+             thin + glm::vec3(0, 0.05f, 0), kTrim);
+    MakeProp(world, parent, "Skirting", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 0.06f, band.z + inward.z * 0.01f},
+             thin + glm::vec3(0, 0.12f, 0), kTrim * 0.8f);
+}
 }  // namespace
 
-void BuildClassroomShell(platform::World& world, GameObject& walls) {
-    // The room spans x -1.5..7.5 and z -19..-10.3, the floor at kFloorY.
-    const float midX = 3.0f, midZ = -14.65f, height = 3.0f;
-    MakeProp(world, walls, "Floor", {midX, kFloorY - 0.05f, midZ}, {9.0f, 0.1f, 8.7f}, kFloor);
-    MakeProp(world, walls, "Ceiling", {midX, kFloorY + height, midZ}, {9.0f, 0.1f, 8.7f}, kCeiling);
-    MakeProp(world, walls, "WindowWall", {midX, kFloorY + height / 2, -19.05f}, {9.0f, height, 0.1f}, kWall);
-    MakeProp(world, walls, "DoorWall", {midX, kFloorY + height / 2, -10.25f}, {9.0f, height, 0.1f}, kWall);
-    MakeProp(world, walls, "BackWall", {-1.55f, kFloorY + height / 2, midZ}, {0.1f, height, 8.7f}, kWall);
-    MakeProp(world, walls, "FrontWall", {7.55f, kFloorY + height / 2, midZ}, {0.1f, height, 8.7f}, kWall);
-    MakeProp(world, walls, "Skirting", {midX, kFloorY + 0.08f, -19.0f}, {9.0f, 0.16f, 0.05f}, kTrim);
+void BuildClassroomShell(World& world, GameObject& walls) {
+    // The room spans x -1.5..7.5 and z -19..-10.3, the floor at kFloorY; the
+    // class sits facing +x, the camera looks back at it from the board.
+    const float midX = 3.0f, midZ = -14.65f, height = 3.0f, f = kFloorY;
+    MakeProp(world, walls, "Floor", {midX, f - 0.05f, midZ}, {9.0f, 0.1f, 8.7f}, kFloor);
+    MakeProp(world, walls, "Ceiling", {midX, f + height + 0.05f, midZ}, {9.0f, 0.1f, 8.7f}, kCeiling);
+    Wall(world, walls, "WindowWall", {midX, f + height / 2, -19.05f}, {9.0f, height, 0.1f}, height, {0, 0, 1});
+    Wall(world, walls, "DoorWall", {midX, f + height / 2, -10.25f}, {9.0f, height, 0.1f}, height, {0, 0, -1});
+    Wall(world, walls, "BackWall", {-1.55f, f + height / 2, midZ}, {0.1f, height, 8.7f}, height, {1, 0, 0});
+    Wall(world, walls, "FrontWall", {7.55f, f + height / 2, midZ}, {0.1f, height, 8.7f}, height, {-1, 0, 0});
+    for (int row = 0; row < 2; ++row)
+        for (int lamp = 0; lamp < 3; ++lamp)
+            CeilingLamp(world, walls, {0.2f + 2.6f * static_cast<float>(lamp), f + height, -16.2f + 3.1f * static_cast<float>(row)},
+                        {1.2f, 0.35f});
+    // The window wall (the class's left), the door wall (its right).
+    for (int w = 0; w < 3; ++w)
+        Window(world, walls, "Window_" + std::to_string(w + 1), {0.0f + 2.6f * static_cast<float>(w), f + 1.75f, -19.0f},
+               0.0f, {1.7f, 1.3f}, w);
+    Door(world, walls, "ClassroomDoor", {5.6f, f, -10.3f}, 180.0f, kDoor);
+    NoticeBoard(world, walls, {2.0f, f + 1.7f, -10.3f}, 180.0f, {1.6f, 0.9f});
+    Poster(world, walls, {-0.2f, f + 1.75f, -10.3f}, 180.0f, {0.7f, 0.9f}, 1);
+    // The back wall, which the camera looks at over the class.
+    Clock(world, walls, {-1.5f, f + 2.45f, -14.65f}, 90.0f);
+    Shelves(world, walls, {-1.5f, f, -17.2f}, 90.0f, 1.8f, 1);
+    Shelves(world, walls, {-1.5f, f, -12.1f}, 90.0f, 1.8f, 4);
+    Poster(world, walls, {-1.5f, f + 1.6f, -14.65f}, 90.0f, {1.0f, 0.7f}, 0);
+    Poster(world, walls, {-1.5f, f + 2.35f, -17.2f}, 90.0f, {0.8f, 0.5f}, 2);
+    PottedPlant(world, walls, {-1.1f, f, -18.5f}, 1.3f);
+    PottedPlant(world, walls, {-1.1f, f, -10.8f}, 1.1f);
 }
 
-void BuildStaffRoom(platform::World& world, GameObject& room) {
+void BuildStaffRoom(World& world, GameObject& room) {
     // Seen by the menu camera at (0, 1.6, -4) looking along +z.
     MakeProp(world, room, "Floor", {0.0f, -0.05f, 0.0f}, {16.0f, 0.1f, 14.0f}, {0.86f, 0.74f, 0.58f, 1.0f});
-    MakeProp(world, room, "BackWall", {0.0f, 2.5f, 5.0f}, {16.0f, 5.0f, 0.1f}, kWall);
-    MakeProp(world, room, "LeftWall", {-7.0f, 2.5f, 0.0f}, {0.1f, 5.0f, 14.0f}, {0.90f, 0.86f, 0.76f, 1.0f});
-    MakeProp(world, room, "RightWall", {7.0f, 2.5f, 0.0f}, {0.1f, 5.0f, 14.0f}, {0.90f, 0.86f, 0.76f, 1.0f});
-    MakeProp(world, room, "Window", {-3.5f, 2.6f, 4.94f}, {2.6f, 1.6f, 0.04f}, {0.70f, 0.86f, 0.95f, 1.0f});
-    MakeProp(world, room, "NoticeBoard", {3.2f, 2.4f, 4.94f}, {2.0f, 1.2f, 0.04f}, {0.80f, 0.62f, 0.42f, 1.0f});
-    MakeProp(world, room, "Table", {0.0f, 0.75f, 2.0f}, {3.0f, 0.1f, 1.4f}, {0.70f, 0.50f, 0.32f, 1.0f});
-    MakeProp(world, room, "TableLeg", {0.0f, 0.35f, 2.0f}, {0.2f, 0.7f, 0.2f}, {0.50f, 0.34f, 0.22f, 1.0f}, kCylinder);
-    MakeProp(world, room, "Sofa", {-4.5f, 0.4f, 3.6f}, {2.6f, 0.8f, 0.9f}, kSofa);
-    MakeProp(world, room, "SofaBack", {-4.5f, 0.9f, 4.0f}, {2.6f, 0.9f, 0.3f}, kSofa);
-    MakeProp(world, room, "Plant", {5.5f, 0.7f, 4.0f}, {0.6f, 1.4f, 0.6f}, kPlant, kCylinder);
-    MakeProp(world, room, "Mug", {0.5f, 0.88f, 1.8f}, {0.14f, 0.16f, 0.14f}, kMug, kCylinder);
-    MakeProp(world, room, "Books", {-0.6f, 0.86f, 2.1f}, {0.5f, 0.12f, 0.35f}, {0.35f, 0.45f, 0.75f, 1.0f});
+    MakeProp(world, room, "Ceiling", {0.0f, 3.6f, 0.0f}, {16.0f, 0.1f, 14.0f}, kCeiling);
+    Wall(world, room, "BackWall", {0.0f, 1.8f, 5.0f}, {16.0f, 3.6f, 0.1f}, 3.6f, {0, 0, -1});
+    Wall(world, room, "LeftWall", {-7.0f, 1.8f, 0.0f}, {0.1f, 3.6f, 14.0f}, 3.6f, {1, 0, 0});
+    Wall(world, room, "RightWall", {7.0f, 1.8f, 0.0f}, {0.1f, 3.6f, 14.0f}, 3.6f, {-1, 0, 0});
+    for (int lamp = 0; lamp < 3; ++lamp)
+        for (int row = 0; row < 2; ++row)
+            CeilingLamp(world, room, {-4.0f + 4.0f * static_cast<float>(lamp), 3.55f, -1.0f + 3.5f * static_cast<float>(row)},
+                        {1.4f, 0.4f});
+    Window(world, room, "Window", {-3.5f, 1.9f, 4.95f}, 180.0f, {2.4f, 1.4f}, 1);
+    NoticeBoard(world, room, {3.2f, 1.8f, 4.95f}, 180.0f, {2.0f, 1.1f});
+    Clock(world, room, {0.0f, 2.7f, 4.95f}, 180.0f);
+    Shelves(world, room, {6.95f, 0.0f, 1.5f}, -90.0f, 2.0f, 2);
+    Lockers(world, room, {-6.95f, 0.0f, 1.0f}, 90.0f, 5, {0.45f, 0.62f, 0.78f, 1.0f});
+    Door(world, room, "StaffRoomDoor", {0.0f, 0.0f, 4.95f}, 180.0f, kDoor);
+    // The coffee table, the sofa and what stands about.
+    GameObject& table = Piece(world, room, "Table", {0.0f, 0.0f, 2.0f}, 0.0f);
+    MakeProp(world, table, "Top", {0.0f, 0.75f, 0.0f}, {3.0f, 0.08f, 1.4f}, {0.70f, 0.50f, 0.32f, 1.0f});
+    for (float x : {-1.3f, 1.3f})
+        for (float z : {-0.55f, 0.55f})
+            MakeProp(world, table, "Leg", {x, 0.36f, z}, {0.08f, 0.72f, 0.08f}, {0.50f, 0.34f, 0.22f, 1.0f});
+    MakeShadow(world, table, {0.0f, 0.008f, 0.0f}, {3.4f, 1.8f});
+    MakeProp(world, room, "Mug", {0.5f, 0.87f, 1.8f}, {0.14f, 0.16f, 0.14f}, kMug, kCylinder);
+    MakeProp(world, room, "Books", {-0.6f, 0.84f, 2.1f}, {0.5f, 0.12f, 0.35f}, {0.35f, 0.45f, 0.75f, 1.0f});
+    MakeProp(world, room, "Papers", {0.0f, 0.8f, 2.2f}, {0.4f, 0.02f, 0.3f}, {0.97f, 0.96f, 0.92f, 1.0f});
+    GameObject& sofa = Piece(world, room, "Sofa", {-4.5f, 0.0f, 3.7f}, 180.0f);
+    MakeProp(world, sofa, "Seat", {0.0f, 0.25f, 0.0f}, {2.6f, 0.5f, 0.9f}, kSofa);
+    MakeProp(world, sofa, "Back", {0.0f, 0.7f, 0.35f}, {2.6f, 0.9f, 0.25f}, kSofa * 0.9f);
+    for (float side : {-1.0f, 1.0f})
+        MakeProp(world, sofa, "Arm", {side * 1.25f, 0.45f, 0.0f}, {0.2f, 0.5f, 0.9f}, kSofa * 0.85f);
+    MakeShadow(world, sofa, {0.0f, 0.008f, 0.0f}, {3.0f, 1.3f});
+    PottedPlant(world, room, {5.5f, 0.0f, 4.2f}, 2.0f);
+    PottedPlant(world, room, {-6.2f, 0.0f, 4.2f}, 1.6f);
 }
 
 }  // namespace schoolday::scene

@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
 #include "scene/LevelParts.h"
+#include "scene/MarkGlyphs.h"
 #include "scene/UiFactory.h"
 #include "tasks/HallMonitorScreen.h"
 #include "tasks/PaperCheckScreen.h"
@@ -28,18 +29,42 @@ GameObject& MakeTemplate(World& world, const std::string& name) {
     return screen;
 }
 
-GameObject& Verdict(World& world, GameObject& canvas, const std::string& name, const std::string& text,
-                    glm::vec4 color) {
-    auto& label = MakeLabel(world, canvas, name, {640, 95}, {700, 70}, text, 48.0f);
-    label.color = color;
-    label.GetGameObject().SetActive(false);
-    return label.GetGameObject();
+// The paper lies below the strip at the top where the task's instruction sits.
+constexpr glm::vec2 kPaperCentre{640, 330};
+constexpr glm::vec2 kPaperSize{980, 620};
+constexpr float kFirstRowY = 545.0f;
+constexpr float kRowStep = 155.0f;
+constexpr glm::vec2 kMarkButton{110, 90};
+
+float RowY(int k) { return kFirstRowY - kRowStep * static_cast<float>(k); }
+
+GameObject& Verdict(World& world, GameObject& canvas, const std::string& name, const std::string& text, bool good) {
+    return MakeVerdictLabel(world, canvas, name, {640, 95}, text, 48.0f, good ? Mark::Tick : Mark::Cross,
+                            good ? kGood : kBad);
 }
 
-platform::Button& Mark(World& world, GameObject& row, const std::string& name, float x, float y, bool yes) {
-    auto& button = MakeButton(world, row, name, {x, y}, {110, 90}, yes ? "Yes" : "No");
-    if (auto* image = button.GetGameObject().GetComponent<platform::Image>()) image->color = yes ? kGood : kBad;
+// A yes or no button with what it shows once chosen: its face at full
+// colour (the row's buttons go grey when marked) with its mark in white.
+platform::Button& MarkButton(World& world, GameObject& row, const std::string& name, float x, float y, bool yes,
+                             PaperRowMarks& marks) {
+    auto& button = MakeButton(world, row, name, {x, y}, kMarkButton, yes ? "Yes" : "No");
+    const glm::vec4 face = yes ? kGood : kBad;
+    if (auto* image = button.GetGameObject().GetComponent<platform::Image>()) image->color = face;
+    GameObject& chosen =
+        MakePanel(world, button.GetGameObject(), yes ? "YesChosen" : "NoChosen", {x, y}, kMarkButton, face, false);
+    MakeMark(world, chosen, "Mark", {x, y}, 58.0f, yes ? Mark::Tick : Mark::Cross, {1, 1, 1, 1});
+    chosen.SetActive(false);
+    (yes ? marks.YesChosen : marks.NoChosen) = chosen;
     return button;
+}
+
+// A red band under a row with a cross at its left, shown when the row was
+// marked wrongly. Made first, so the row's own widgets lie over it.
+void MarkedWrong(World& world, GameObject& row, glm::vec2 centre, glm::vec2 size, PaperRowMarks& marks) {
+    GameObject& band = MakePanel(world, row, "MarkedWrong", centre, size, {kBad.r, kBad.g, kBad.b, 0.16f}, false);
+    MakeMark(world, band, "Mark", {centre.x - size.x * 0.5f + 34.0f, centre.y}, 48.0f, Mark::Cross, kBad);
+    band.SetActive(false);
+    marks.MarkedWrong = band;
 }
 
 // A paper (three rows of question and picture answer) or a drawing (one
@@ -48,51 +73,57 @@ void BuildPaperTemplate(World& world, LevelManager& driver, bool drawing) {
     GameObject& screen = MakeTemplate(world, drawing ? "DrawingPaper" : "SinglePaper");
     auto& sheet = screen.AddComponent<PaperCheckScreen>();
     sheet.QuestionPaper = !drawing;
-    GameObject& canvas = MakePanel(world, screen, "PaperCanvas", {640, 360}, {980, 680}, kPaper);
+    GameObject& canvas = MakePanel(world, screen, "PaperCanvas", kPaperCentre, kPaperSize, kPaper);
     sheet.PaperCanvas = canvas;
     const int rows = drawing ? 1 : 3;
     for (int k = 0; k < rows; ++k) {
-        const float y = drawing ? 380.0f : 560.0f - 170.0f * static_cast<float>(k);
+        const float y = drawing ? 360.0f : RowY(k);
         GameObject& row = world.CreateObject("paperCheckQuestions", &canvas);
         row.GetTransform().SetPosition({640, y, 0});
+        PaperRowMarks marks;
+        MarkedWrong(world, row, {640, drawing ? 380.0f : y}, {940, drawing ? 480.0f : 146.0f}, marks);
         PaperCheckQuestion record;
         record.QuestionDiscription =
-            MakeLabel(world, row, "QuestionDiscription", {drawing ? 640.0f : 400.0f, drawing ? 640.0f : y},
+            MakeLabel(world, row, "QuestionDiscription", {drawing ? 640.0f : 400.0f, drawing ? 595.0f : y},
                       {drawing ? 800.0f : 420.0f, 70}, "", 34.0f);
         GameObject& image = world.CreateObject("QuestionImage", &row);
         image.GetTransform().SetPosition({drawing ? 560.0f : 740.0f, drawing ? 360.0f : y, 0});
         auto& picture = image.AddComponent<platform::RawImage>();
-        picture.size = drawing ? glm::vec2(360, 360) : glm::vec2(140, 140);
+        picture.size = drawing ? glm::vec2(340, 340) : glm::vec2(130, 130);
         record.QuestionImage = picture;
-        record.YesBtn = Mark(world, row, "YesBtn", drawing ? 880.0f : 900.0f, drawing ? 420.0f : y, true);
-        record.NoBtn = Mark(world, row, "NoBtn", drawing ? 880.0f : 1030.0f, drawing ? 300.0f : y, false);
+        record.YesBtn = MarkButton(world, row, "YesBtn", drawing ? 880.0f : 900.0f, drawing ? 420.0f : y, true, marks);
+        record.NoBtn = MarkButton(world, row, "NoBtn", drawing ? 880.0f : 1030.0f, drawing ? 300.0f : y, false, marks);
         sheet.paperCheckQuestions.push_back(record);
+        sheet.RowMarks.push_back(marks);
     }
-    sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", kGood);
-    sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", kBad);
+    sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", true);
+    sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", false);
     (drawing ? driver.DrawingPaper : driver.SinglePaper) = screen;
 }
 
 void BuildTextPaperTemplate(World& world, LevelManager& driver) {
     GameObject& screen = MakeTemplate(world, "SinglePaper_WithoutSprites");
     auto& sheet = screen.AddComponent<PaperCheckScreenWithoutSprites>();
-    GameObject& canvas = MakePanel(world, screen, "PaperCanvas", {640, 360}, {980, 680}, kPaper);
+    GameObject& canvas = MakePanel(world, screen, "PaperCanvas", kPaperCentre, kPaperSize, kPaper);
     sheet.PaperCanvas = canvas;
     for (int k = 0; k < 3; ++k) {
-        const float y = 560.0f - 170.0f * static_cast<float>(k);
+        const float y = RowY(k);
         GameObject& row = world.CreateObject("paperCheckQuestionWithoutSprites", &canvas);
         row.GetTransform().SetPosition({640, y, 0});
+        PaperRowMarks marks;
+        MarkedWrong(world, row, {640, y}, {940, 146}, marks);
         PaperCheckQuestionWithoutSprites record;
-        record.QuestionDescription = MakeLabel(world, row, "QuestionDescription", {450, y + 30}, {520, 56}, "", 32.0f);
-        auto& answer = MakeLabel(world, row, "QuestionAnswerDescription", {450, y - 30}, {520, 56}, "", 32.0f);
+        record.QuestionDescription = MakeLabel(world, row, "QuestionDescription", {460, y + 30}, {520, 56}, "", 32.0f);
+        auto& answer = MakeLabel(world, row, "QuestionAnswerDescription", {460, y - 30}, {520, 56}, "", 32.0f);
         answer.color = {0.15f, 0.25f, 0.65f, 1.0f};
         record.QuestionAnswerDescription = answer;
-        record.YesBtn = Mark(world, row, "YesBtn", 900.0f, y, true);
-        record.NoBtn = Mark(world, row, "NoBtn", 1030.0f, y, false);
+        record.YesBtn = MarkButton(world, row, "YesBtn", 900.0f, y, true, marks);
+        record.NoBtn = MarkButton(world, row, "NoBtn", 1030.0f, y, false, marks);
         sheet.paperCheckQuestionWithoutSprites.push_back(record);
+        sheet.RowMarks.push_back(marks);
     }
-    sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", kGood);
-    sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", kBad);
+    sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", true);
+    sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", false);
     driver.SinglePaper_WithoutSprites = screen;
 }
 
@@ -101,25 +132,21 @@ void BuildTextPaperTemplate(World& world, LevelManager& driver) {
 void BuildQuestionTemplate(World& world, LevelManager& driver) {
     GameObject& screen = MakeTemplate(world, "Question_Ask");
     auto& asked = screen.AddComponent<QuestionsAskScreen>();
-    GameObject& canvas = MakePanel(world, screen, "QuestionCanvas", {640, 650}, {1100, 110}, kPaper, false);
+    GameObject& canvas = MakePanel(world, screen, "QuestionCanvas", {640, 650}, {1000, 110}, kPaper, false);
     asked.QuestionCanvas = canvas;
     GameObject& row = world.CreateObject("AskTheClassQuestions", &canvas);
     row.GetTransform().SetPosition({640, 650, 0});
-    asked.AskTheClassQuestions.push_back({MakeLabel(world, row, "QuestionDescription", {640, 650}, {1060, 90}, "", 40.0f)});
+    asked.AskTheClassQuestions.push_back({MakeLabel(world, row, "QuestionDescription", {640, 650}, {960, 90}, "", 40.0f)});
     auto& yes = MakeButton(world, screen, "YesBtn", {520, 80}, {200, 90}, "Right");
     auto& no = MakeButton(world, screen, "NoBtn", {760, 80}, {200, 90}, "Wrong");
     yes.GetGameObject().SetActive(false);
     no.GetGameObject().SetActive(false);
     asked.YesBtn = yes;
     asked.NoBtn = no;
-    auto& right = MakeLabel(world, screen, "RightAnswer_Text", {640, 540}, {700, 70}, "Good judgement!", 48.0f);
-    right.color = kGood;
-    right.GetGameObject().SetActive(false);
-    auto& wrong = MakeLabel(world, screen, "WrongAnswer_Text", {640, 540}, {700, 70}, "That was not right...", 48.0f);
-    wrong.color = kBad;
-    wrong.GetGameObject().SetActive(false);
-    asked.RightAnswer_Text = right.GetGameObject();
-    asked.WrongAnswer_Text = wrong.GetGameObject();
+    asked.RightAnswer_Text =
+        MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, 440}, "Good judgement!", 44.0f, Mark::Tick, kGood, true);
+    asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, 440}, "That was not right...",
+                                              44.0f, Mark::Cross, kBad, true);
     driver.Question_Ask = screen;
 }
 
@@ -141,6 +168,11 @@ void BuildHallDecisionTemplate(World& world, LevelManager& driver) {
     if (auto* image = punish.GetGameObject().GetComponent<platform::Image>()) image->color = kBad;
     decision.LetGoBtn = letGo;
     decision.PunishBtn = punish;
+    // Outside the panel, which goes as soon as the player decides.
+    decision.GoodDecision_Text =
+        MakeVerdictLabel(world, screen, "GoodDecision_Text", {640, 150}, "Right decision!", 48.0f, Mark::Tick, kGood, true);
+    decision.BadDecision_Text =
+        MakeVerdictLabel(world, screen, "BadDecision_Text", {640, 150}, "Bad decision...", 48.0f, Mark::Cross, kBad, true);
     driver.HallStudentsBadHabits = screen;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 #include "tasks/SmoothMouseLook.h"
@@ -113,7 +114,7 @@ platform::Routine FindCheaterController::WaitForFindToCheater() {
             // The catch sequence, inline: no aiming happens during it.
             if (SoundManager::soundManager) SoundManager::soundManager->PlayCheatingMusic();
             StudentCatch += 1;
-            if (LevelManager* level = CurrentLevel()) level->Salary += 1;
+            if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, true);
             PlayAnimation(student.Get(), "Caught");
             SetRootMotion(student.Get(), true);
             if (platform::Image* fill = FillImage()) fill->SetFillAmount(0.0f);

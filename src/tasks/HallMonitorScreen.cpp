@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "platform/camera/Camera.h"
 #include "presentation/SoundManager.h"
@@ -25,8 +26,9 @@ void HallMonitorScreen::Decide(bool punish) {
     PlayButtonClick();
     if (punish) Punish = true;
     const bool right = punish ? !RightDecision : RightDecision;
-    if (LevelManager* level = CurrentLevel()) level->Salary += right ? 1 : -1;
+    if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
     GetWorld().GetLog().Info(right ? "Right Decision" : "Bad Decision");
+    SetActive(right ? GoodDecision_Text : BadDecision_Text, true);
     StartRoutine(waitForDecisionDestroy());
 }
 
@@ -66,6 +68,8 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
         }
     co_await platform::Seconds(1.0);
 
+    SetActive(GoodDecision_Text, false);
+    SetActive(BadDecision_Text, false);
     if (!level) co_return;
     SetActive(currentStudent(), false);
     level->HallStudentNo += 1;
@@ -80,6 +84,8 @@ void HallMonitorScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "PunishBtn", PunishBtn);
     Field(v, "RightDecision", RightDecision);
     Field(v, "Punish", Punish);
+    Field(v, "GoodDecision_Text", GoodDecision_Text);
+    Field(v, "BadDecision_Text", BadDecision_Text);
 }
 
 }  // namespace schoolday

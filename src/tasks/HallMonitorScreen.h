@@ -1,6 +1,7 @@
 // HallMonitorScreen: the decision about one hallway student: three lines on
 // what they did, let go or punish. The decision is judged against the
-// student's record, the student reacts, and the walk goes on.
+// student's record, the student reacts, and the walk goes on. The verdict
+// stays on screen while the student reacts and goes with the student.
 #pragma once
 
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // True when letting the student go is the right decision.
     bool RightDecision = false;
     bool Punish = false;
+    platform::Ref<platform::GameObject> GoodDecision_Text;
+    platform::Ref<platform::GameObject> BadDecision_Text;
 
     void LetGoBtnCalled();
     void PunishBtnCalled();

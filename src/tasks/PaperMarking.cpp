@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "presentation/SoundManager.h"
@@ -13,6 +14,7 @@ using platform::GameObject;
 
 void PaperMarking::OnStart() {
     marked_.assign(RowCount(), false);
+    saidCorrect_.assign(RowCount(), false);
     for (std::size_t i = 0; i < RowCount(); ++i)
         if (platform::Button* yes = Row(i).yes)
             yes->onClick.AddListener(*this, [i](PaperMarking& s) { s.YesBtnCalled(static_cast<int>(i)); });
@@ -27,8 +29,12 @@ void PaperMarking::NoBtnCalled(int row) { Mark(row, false); }
 void PaperMarking::Mark(int row, bool saysCorrect) {
     if (row < 0 || static_cast<std::size_t>(row) >= RowCount()) return;
     if (marked_.size() < RowCount()) marked_.resize(RowCount(), false);
-    if (marked_[static_cast<std::size_t>(row)]) return;
-    marked_[static_cast<std::size_t>(row)] = true;
+    if (saidCorrect_.size() < RowCount()) saidCorrect_.resize(RowCount(), false);
+    const auto i = static_cast<std::size_t>(row);
+    if (marked_[i]) return;
+    marked_[i] = true;
+    saidCorrect_[i] = saysCorrect;
+    if (i < RowMarks.size()) SetActive(saysCorrect ? RowMarks[i].YesChosen : RowMarks[i].NoChosen, true);
     PlayButtonClick();
     if (saysCorrect == Row(static_cast<std::size_t>(row)).rightAnswer)
         PaperMarkingNumer += 1;
@@ -50,7 +56,8 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
     platform::Ref<LevelManager> level = CurrentLevel();
     if (!level) co_return;
     SetActive(good ? GoodMarking_Text : BadMarking_Text, true);
-    level->Salary += good ? 1 : -1;
+    if (!good) ShowWrongRows();
+    ScoreDecision(*level, good);
     co_await platform::Seconds(2.0);
 
     auto currentStudent = [&level]() -> GameObject* {
@@ -86,12 +93,18 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
     GetWorld().Destroy(GetGameObject(), 2.2);
 }
 
+void PaperMarking::ShowWrongRows() {
+    for (std::size_t i = 0; i < RowCount() && i < RowMarks.size() && i < marked_.size(); ++i)
+        if (marked_[i] && saidCorrect_[i] != Row(i).rightAnswer) SetActive(RowMarks[i].MarkedWrong, true);
+}
+
 void PaperMarking::ReflectMarking(platform::FieldVisitor& v) {
     Field(v, "PaperCanvas", PaperCanvas);
     Field(v, "TotalQuestion", TotalQuestion);
     Field(v, "GoodMarking_Text", GoodMarking_Text);
     Field(v, "BadMarking_Text", BadMarking_Text);
     Field(v, "PaperMarkingNumer", PaperMarkingNumer);
+    Field(v, "RowMarks", RowMarks);
 }
 
 }  // namespace schoolday

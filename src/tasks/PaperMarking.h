@@ -3,6 +3,8 @@
 // row's right answer, and the mark that completes the piece shows the
 // verdict, gives the work back, lets the student react and run off, brings
 // the next student forward and hands control back to the hand-in routine.
+// A marked row keeps the player's choice in sight (the chosen button shows
+// its tick or cross), and a piece marked badly shows which rows were wrong.
 #pragma once
 
 #include <string_view>
@@ -16,6 +18,20 @@ namespace schoolday {
 
 class LevelManager;
 
+// What a row shows once marked: the chosen button's mark, and the cross
+// over a row marked wrongly, shown with a bad verdict.
+struct PaperRowMarks {
+    platform::Ref<platform::GameObject> YesChosen;
+    platform::Ref<platform::GameObject> NoChosen;
+    platform::Ref<platform::GameObject> MarkedWrong;
+
+    void Reflect(platform::FieldVisitor& v) {
+        Field(v, "YesChosen", YesChosen);
+        Field(v, "NoChosen", NoChosen);
+        Field(v, "MarkedWrong", MarkedWrong);
+    }
+};
+
 class PaperMarking : public platform::Component {
 public:
     platform::Ref<platform::GameObject> PaperCanvas;
@@ -23,6 +39,8 @@ public:
     platform::Ref<platform::GameObject> GoodMarking_Text;
     platform::Ref<platform::GameObject> BadMarking_Text;
     int PaperMarkingNumer = 0;
+    // One per row, in row order.
+    std::vector<PaperRowMarks> RowMarks;
 
     void YesBtnCalled(int row);
     void NoBtnCalled(int row);
@@ -45,10 +63,13 @@ protected:
 
 private:
     void Mark(int row, bool saysCorrect);
+    void ShowWrongRows();
     platform::Routine waitForPaperDestroy(int row);
     // A row takes one mark: a second press before its buttons are switched
     // off (they go a frame later) is ignored.
     std::vector<bool> marked_;
+    // The row was marked as answered correctly (its yes button).
+    std::vector<bool> saidCorrect_;
 };
 
 }  // namespace schoolday

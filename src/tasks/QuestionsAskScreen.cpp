@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
+#include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 #include "tasks/QuestionAnswerController.h"
@@ -79,7 +80,7 @@ void QuestionsAskScreen::Judge(bool right, bool keepAsking) {
     SetActive(right ? RightAnswer_Text : WrongAnswer_Text, true);
     SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, false);
     SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, false);
-    if (LevelManager* level = CurrentLevel()) level->Salary += right ? 1 : -1;
+    if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
     StartRoutine(keepAsking ? WaitForResult() : WaitForQuestionDestroy());
 }
 
@@ -106,6 +107,9 @@ platform::Routine QuestionsAskScreen::WaitForResult() {
 platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
     co_await platform::Seconds(1.0);
     SetActive(QuestionCanvas, false);
+    // The verdict goes with its question, never lying over the next one.
+    SetActive(RightAnswer_Text, false);
+    SetActive(WrongAnswer_Text, false);
     if (QuestionAnswerController* controller = Controller()) {
         controller->HideAnswerSprites();
         controller->WaitForAnswer();

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "career/StoreManager.h"
+#include "platform/store/MemoryStore.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace schoolday::testing {
@@ -12,10 +13,12 @@ struct StoreWorld {
     std::unique_ptr<platform::Runtime> runtime;
     StoreManager* store = nullptr;
 
-    explicit StoreWorld(std::function<void(platform::KeyValueStore&)> before = {}) {
+    explicit StoreWorld(std::function<void(platform::KeyValueStore&)> before = {},
+                        std::unique_ptr<platform::KeyValueStore> saves = nullptr) {
         platform::RuntimeOptions options;
         options.echoLogToStderr = false;
         runtime = std::make_unique<platform::Runtime>(std::move(options));
+        if (saves) runtime->SetStore(std::move(saves));
         if (before) before(runtime->Store());
         store = &runtime->Scene().CreateObject("StoreManager").AddComponent<StoreManager>();
         store->CostOfProduct = {0, 150};
@@ -34,6 +37,51 @@ TEST(CoinStore, PaysTheStartingGrantOnceEver) {
         s.SetInt("TotalCoinsEarned", 40);
     });
     EXPECT_EQ(later.store->GetTotalEarnedCoins(), 40);
+}
+
+namespace {
+// A store whose "disk" is what the last Flush wrote; it keeps every flush so
+// a test can start again from any moment a kill could leave behind.
+class FlushRecorder final : public platform::KeyValueStore {
+public:
+    using Values = std::map<std::string, platform::StoredValue, std::less<>>;
+    explicit FlushRecorder(std::vector<Values>& flushes) : flushes_(flushes) {}
+
+    int GetInt(std::string_view key, int defaultValue) const override { return memory_.GetInt(key, defaultValue); }
+    float GetFloat(std::string_view key, float defaultValue) const override {
+        return memory_.GetFloat(key, defaultValue);
+    }
+    void SetInt(std::string_view key, int value) override { memory_.SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { memory_.SetFloat(key, value); }
+    bool HasKey(std::string_view key) const override { return memory_.HasKey(key); }
+    void Flush() override { flushes_.push_back(memory_.All()); }
+    Values All() const override { return memory_.All(); }
+
+private:
+    platform::MemoryStore memory_;
+    std::vector<Values>& flushes_;
+};
+
+int IntIn(const FlushRecorder::Values& values, const char* key) {
+    const auto found = values.find(key);
+    return found == values.end() ? 0 : found->second.intValue;
+}
+}  // namespace
+
+// A first start killed at any moment: what reached the disk never pays the
+// grant twice, and once the start is over the grant is on disk.
+TEST(CoinStore, AFirstStartKilledAtAnyMomentPaysTheGrantAtMostOnce) {
+    std::vector<FlushRecorder::Values> flushes;
+    StoreWorld first({}, std::make_unique<FlushRecorder>(flushes));
+    ASSERT_FALSE(flushes.empty());
+    EXPECT_EQ(IntIn(flushes.back(), "TotalCoinsEarned"), 100);
+
+    for (const FlushRecorder::Values& disk : flushes) {
+        StoreWorld restarted([&disk](platform::KeyValueStore& s) {
+            for (const auto& [key, value] : disk) s.SetInt(key, value.intValue);
+        });
+        EXPECT_LE(restarted.store->GetTotalEarnedCoins(), 100);
+    }
 }
 
 TEST(CoinStore, CoversAPriceTheBalanceReachesAndDeductsNothing) {

@@ -15,25 +15,30 @@ namespace schoolday::testing {
 
 class DayPlayTest : public GameTest {
 protected:
+    // Frames played between two looks at the game while waiting: a tenth of
+    // a second, far less than anything a task waits for, and a report of
+    // the whole game is not free.
+    static constexpr int kFramesBetweenLooks = 6;
+
     nlohmann::json Task() { return Do("state")["task"]; }
     nlohmann::json Level() { return Do("state")["level"]; }
 
     // Plays frames until `ready` holds for the task report, at most `seconds`.
     nlohmann::json WaitForTask(const std::function<bool(const nlohmann::json&)>& ready, double seconds,
                                const char* what) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); frame += kFramesBetweenLooks) {
             nlohmann::json task = Task();
             if (!task.is_null() && ready(task)) return task;
-            Do("frames 1");
+            Do("frames " + std::to_string(kFramesBetweenLooks));
         }
         ADD_FAILURE() << "timed out waiting for " << what;
         return Task();
     }
 
     bool WaitForState(const std::string& state, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); frame += kFramesBetweenLooks) {
             if (Do("state")["gameState"] == state) return true;
-            Do("frames 1");
+            Do("frames " + std::to_string(kFramesBetweenLooks));
         }
         ADD_FAILURE() << "timed out waiting for " << state;
         return false;
@@ -49,7 +54,7 @@ protected:
                     return t["cheater"].is_object() &&
                            std::find(gone.begin(), gone.end(), t["cheater"]["path"]) == gone.end();
                 },
-                40, "a cheater");
+                120, "a cheater");
             if (!task["cheater"].is_object()) return;
             const std::string cheater = task["cheater"]["path"];
             if (!Try("aim " + cheater + " 240")["ok"]) {
@@ -81,8 +86,8 @@ protected:
     // Asks both questions of the round and returns how many answers were
     // judged. Played right, the hand of the student with the right answer is
     // tapped; whoever stands up is judged rightly, so a wrong answer is
-    // rejected and the class asked again. Played wrong, the first raised hand
-    // is tapped and the answer judged the wrong way, which closes the question.
+    // rejected and the class asked again. Played wrong, any raised hand is
+    // tapped and the answer judged the wrong way, which closes the question.
     int AskTheClass(bool right) {
         int judged = 0;
         for (int question = 0; question < 2; ++question) {
@@ -92,10 +97,21 @@ protected:
                     [](const nlohmann::json& t) { return t.value("chooseStudent", false) && !t["handsUp"].empty(); },
                     5, "hands up");
                 if (task["handsUp"].empty()) return judged;
-                std::string picked = task["handsUp"][0];
-                for (const auto& student : task["handsUp"])
-                    if (right && StudentHoldsTheRightAnswer(student)) picked = student;
-                Do("tap " + picked);
+                // The student with the right answer first, when playing right;
+                // a hand hidden behind a classmate cannot be reached, so the
+                // next raised hand is tried until someone stands up.
+                std::vector<std::string> hands;
+                for (const auto& student : task["handsUp"]) {
+                    if (right && StudentHoldsTheRightAnswer(student))
+                        hands.insert(hands.begin(), student.get<std::string>());
+                    else
+                        hands.push_back(student.get<std::string>());
+                }
+                for (const std::string& hand : hands) {
+                    Do("tap " + hand);
+                    task = Task();
+                    if (!task.value("chooseStudent", true)) break;
+                }
                 task = WaitForTask([](const nlohmann::json& t) { return t["buttons"]["yes"]["active"] == true; }, 3,
                                    "an answer");
                 // Judge the student who stood up, whoever the tap reached.

@@ -117,6 +117,7 @@ TEST_F(Days, HomeInTheMiddleOfATaskReplaysTheSameDay) {
     Do("wait 5");
     Do("click GamePlayScreen/PauseBtn");
     Do("click GamePlayScreen/PauseMenu/HomeBtn");
+    Do("click GamePlayScreen/PauseMenu/HomeConfirm/Panel/ConfirmHomeBtn");
     Do("waitfor MainMenu 3.5");
     StartDay();
     EXPECT_EQ(Level()["path"], "Level_1");

@@ -99,6 +99,7 @@ TEST_F(GameplayController, HomeAfterPausingTwiceAsksForOneVideoAndReplaysTheSame
     Do("click GamePlayScreen/PauseMenu/ResumetBtn");
     Do("click GamePlayScreen/PauseBtn");
     Do("click GamePlayScreen/PauseMenu/HomeBtn");
+    Do("click GamePlayScreen/PauseMenu/HomeConfirm/Panel/ConfirmHomeBtn");
     EXPECT_EQ(AdsManager::Instance->VideoRequests(), 1);
     EXPECT_EQ(Do("state")["gameState"], "SplashScreen");
     EXPECT_EQ(Rt().Time().TimeScale(), 1.0f);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <ostream>
 
+#include "ads/AdsManager.h"
+#include "flow/PauseMenuUIHandler.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace schoolday::testing {
@@ -12,6 +14,8 @@ protected:
     static constexpr const char* kPauseBtn = "click GamePlayScreen/PauseBtn";
     static constexpr const char* kResumeBtn = "click GamePlayScreen/PauseMenu/ResumetBtn";
     static constexpr const char* kHomeBtn = "click GamePlayScreen/PauseMenu/HomeBtn";
+    static constexpr const char* kConfirmHomeBtn = "click GamePlayScreen/PauseMenu/HomeConfirm/Panel/ConfirmHomeBtn";
+    static constexpr const char* kCancelHomeBtn = "click GamePlayScreen/PauseMenu/HomeConfirm/Panel/CancelHomeBtn";
 
     // From the main menu into day `day`, tapped to start.
     void PlayDay(int day) {
@@ -72,6 +76,7 @@ TEST_P(PauseOverTaskScreen, ResumeAndHomeBothAnswer) {
     EXPECT_EQ(Do("state")["gameState"], "GamePlay");
     Do(kPauseBtn);
     Do(kHomeBtn);
+    Do(kConfirmHomeBtn);
     EXPECT_EQ(Do("state")["gameState"], "SplashScreen");
     Do("frames 1");
     EXPECT_EQ(Level(), nullptr);
@@ -118,6 +123,78 @@ TEST_F(Pause, ATapOnTheMenuChoosesNoStudentBehindIt) {
     Do(kResumeBtn);
     Do("tap " + student);
     EXPECT_EQ(Do("state")["task"]["currentStudent"], student);
+}
+
+}  // namespace schoolday::testing
+
+namespace schoolday::testing {
+
+TEST_F(Pause, HomeAsksFirstAndOnlyTheAnswerGoesHome) {
+    PlayDay(0);
+    Do(kPauseBtn);
+    Do(kHomeBtn);
+    // The question covers the menu until it is answered; the day goes on being paused.
+    EXPECT_TRUE(IsActive("GamePlayScreen/PauseMenu/HomeConfirm"));
+    const nlohmann::json covered = Try(kResumeBtn);
+    EXPECT_NE(covered.value("error", "").find("covered by GamePlayScreen/PauseMenu/HomeConfirm"), std::string::npos)
+        << covered;
+    EXPECT_EQ(Do("state")["gameState"], "LevelPaused");
+    EXPECT_NE(Level(), nullptr);
+
+    Do(kCancelHomeBtn);
+    EXPECT_FALSE(IsActive("GamePlayScreen/PauseMenu/HomeConfirm"));
+    EXPECT_EQ(Do("state")["gameState"], "LevelPaused");
+    // A menu opened again opens on its own buttons, not on an old question.
+    Do(kHomeBtn);
+    Gameplay().PauseMenu->SetActive(false);
+    Gameplay().PauseMenu->SetActive(true);
+    EXPECT_FALSE(IsActive("GamePlayScreen/PauseMenu/HomeConfirm"));
+
+    Do(kHomeBtn);
+    EXPECT_EQ(AdsManager::Instance->VideoRequests(), 0);
+    Do(kConfirmHomeBtn);
+    EXPECT_EQ(AdsManager::Instance->VideoRequests(), 1);
+    EXPECT_EQ(Do("state")["gameState"], "SplashScreen");
+}
+
+// What Escape and the back action press: the pause button during a day,
+// Resume while paused, "keep playing" while Home asks, nothing elsewhere.
+TEST_F(Pause, TheBackActionTogglesPauseOnlyDuringADay) {
+    auto back = [] {
+        platform::Button* button = PauseMenuUIHandler::BackActionButton();
+        return button ? button->GetGameObject().Path() : std::string("none");
+    };
+    ReachMainMenu();
+    EXPECT_EQ(back(), "none");
+    StartDay();
+    EXPECT_EQ(back(), "none") << "before the tap to start there is no pause";
+    Do("click GamePlayScreen/TapToStartBtn");
+    EXPECT_EQ(back(), "GamePlayScreen/PauseBtn");
+    Do(kPauseBtn);
+    EXPECT_EQ(back(), "GamePlayScreen/PauseMenu/ResumetBtn");
+    Do(kHomeBtn);
+    EXPECT_EQ(back(), "GamePlayScreen/PauseMenu/HomeConfirm/Panel/CancelHomeBtn");
+    Do(kCancelHomeBtn);
+    Do(kResumeBtn);
+    EXPECT_EQ(back(), "GamePlayScreen/PauseBtn");
+    Game().ChangeGameState(GameState::TaskComplete);
+    EXPECT_EQ(back(), "none");
+}
+
+TEST_F(Pause, BeingCalledAwayPausesOnlyADayInPlay) {
+    ReachMainMenu();
+    EXPECT_FALSE(PauseMenuUIHandler::PauseForInterruption());
+    EXPECT_EQ(Do("state")["gameState"], "MainMenu");
+    PlayDay(0);
+    EXPECT_TRUE(PauseMenuUIHandler::PauseForInterruption());
+    const nlohmann::json state = Do("state");
+    EXPECT_EQ(state["gameState"], "LevelPaused");
+    EXPECT_FLOAT_EQ(state["timeScale"].get<float>(), 0.00001f);
+    EXPECT_TRUE(IsActive("GamePlayScreen/PauseMenu"));
+    // Already paused: a second call changes nothing and asks for no second ad.
+    const int interstitials = AdsManager::Instance->InterstitialRequests();
+    EXPECT_FALSE(PauseMenuUIHandler::PauseForInterruption());
+    EXPECT_EQ(AdsManager::Instance->InterstitialRequests(), interstitials);
 }
 
 }  // namespace schoolday::testing

@@ -158,6 +158,7 @@ TEST_F(QuestionRound, EachJudgementEarnsOrCostsOnePoint) {
         // Home, for a fresh day and a fresh round.
         Do("click GamePlayScreen/PauseBtn");
         Do("click GamePlayScreen/PauseMenu/HomeBtn");
+        Do("click GamePlayScreen/PauseMenu/HomeConfirm/Panel/ConfirmHomeBtn");
     }
 }
 

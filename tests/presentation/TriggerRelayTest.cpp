@@ -1,5 +1,14 @@
 // The trigger relay: by tag, by component, on the topmost ancestor.
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/effects/ParticleEffect.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "presentation/SimpleTriggerHandler.h"
 #include "tests/presentation/PresentationTestSupport.h"
 
@@ -83,6 +92,43 @@ TEST_F(TriggerRelay, ReportsStayingAndLeaving) {
     visitor->GetTransform().SetPosition({10, 0, 0});
     Frames(2);
     EXPECT_EQ(exits.times, 1);
+}
+
+// The component test looks past whatever the runtime itself put on the
+// object before the script: the first script is the one compared.
+TEST_F(TriggerRelay, LooksForTheFirstScriptPastEveryRuntimePart) {
+    using Add = void (*)(platform::GameObject&);
+    struct Case {
+        const char* part;
+        Add add;
+    };
+    const Case cases[] = {
+        {"mesh renderer", [](platform::GameObject& o) { o.AddComponent<platform::MeshRenderer>(); }},
+        {"sprite renderer", [](platform::GameObject& o) { o.AddComponent<platform::SpriteRenderer>(); }},
+        {"particle effect", [](platform::GameObject& o) { o.AddComponent<platform::ParticleEffect>(); }},
+        {"animator", [](platform::GameObject& o) { o.AddComponent<platform::Animator>(); }},
+        {"rigid body", [](platform::GameObject& o) { o.AddComponent<platform::Rigidbody>(); }},
+        {"camera", [](platform::GameObject& o) { o.AddComponent<platform::Camera>(); }},
+        {"sound", [](platform::GameObject& o) { o.AddComponent<platform::AudioSource>(); }},
+        {"canvas", [](platform::GameObject& o) { o.AddComponent<platform::Canvas>(); }},
+        {"widget", [](platform::GameObject& o) { o.AddComponent<platform::Image>(); }},
+    };
+    relay->withComponent = true;
+    for (const Case& c : cases) {
+        auto& other = Object(std::string("With ") + c.part);
+        other.GetTransform().SetPosition({10, 0, 0});
+        other.AddComponent<platform::BoxCollider>();
+        c.add(other);
+        relay->collisionWith = platform::Ref<platform::Component>(&other.AddComponent<Student>());
+        // A second script after the first is never the one compared.
+        other.AddComponent<Raised>();
+        Frames(2);
+        Counter().times = 0;
+        other.GetTransform().SetPosition({0, 0, 0});
+        Frames(2);
+        EXPECT_EQ(Counter().times, 1) << c.part;
+        other.SetActive(false);
+    }
 }
 
 }  // namespace schoolday::testing

@@ -120,6 +120,19 @@ Dropdown* UiSystem::OpenDropdown(World& world) const {
     return nullptr;
 }
 
+bool UiSystem::Covered(World& world, const Widget& widget, glm::vec2 screenPoint) const {
+    if (const Dropdown* open = OpenDropdown(world); open && open != &widget)
+        if (OptionAt(*open, screenPoint) >= 0) return true;
+    const Widget* top = HitTest(world, screenPoint);
+    if (!top || top == &widget) return false;
+    for (const GameObject* o = &widget.GetGameObject(); o; o = o->Parent())
+        if (o == &top->GetGameObject()) return false;
+    // HitTest left the draw order in hits_: above means later in it.
+    const auto own = std::find(hits_.begin(), hits_.end(), &widget);
+    const auto above = std::find(hits_.begin(), hits_.end(), top);
+    return own != hits_.end() && above > own;
+}
+
 int UiSystem::OptionAt(const Dropdown& dropdown, glm::vec2 screenPoint) const {
     for (int row = 0; row < static_cast<int>(dropdown.options.size()); ++row)
         if (OptionScreenRect(dropdown, row).Contains(screenPoint)) return row;

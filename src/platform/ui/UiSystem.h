@@ -91,6 +91,11 @@ public:
     // A navigation key the player pressed; false when no widget wanted it
     // (the caller may then use it for something else).
     bool PressKey(World& world, Key key);
+    // Whether the player cannot see the widget at that screen point for
+    // something drawn above it: an open drop-down's list (not its own), or a
+    // widget that takes the pointer there and is not the widget, its
+    // object's or one above that.
+    bool Covered(World& world, const Widget& widget, glm::vec2 screenPoint) const;
     // The topmost open drop-down on screen, or null.
     Dropdown* OpenDropdown(World& world) const;
     // Row `index` of a drop-down's list, in pixels.

@@ -1,5 +1,6 @@
 // ContentLoader: reads the authored days (data/days.json; the format is in
-// data/README.md) into DayContent records with their pictures drawn. Broken
+// data/README.md) into DayContent records with their pictures described
+// (checked and named; DayPictures paints them when the day is played). Broken
 // content never stops the game: each problem becomes a ContentError naming
 // the file, the day and the field, a day with any error is left out, and
 // the other days still load. Nothing here throws.

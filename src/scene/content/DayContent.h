@@ -1,5 +1,6 @@
 // DayContent: one authored day, ready for a level template: its three tasks
-// in order and the content each of them shows, pictures already drawn.
+// in order and the content each of them shows, pictures described but not
+// yet painted (DayPictures paints them when the day's level is made).
 // Lists for tasks the day does not have stay empty.
 #pragma once
 

@@ -1,4 +1,4 @@
-// DayReader: reads one day of the day data into a DayContent, drawing its
+// DayReader: reads one day of the day data into a DayContent, describing its
 // pictures, and reports every problem it finds through the FieldReader
 // (which knows the file and the day). The format is in data/README.md.
 //

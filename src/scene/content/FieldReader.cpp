@@ -136,7 +136,7 @@ bool FieldReader::Vector(const json& object, const std::string& path, std::strin
 
 bool FieldReader::Picture(const json& value, const std::string& field, CustomModals::Picture& out) {
     std::string error;
-    CustomModals::Picture picture = MakePicture(value, error);
+    CustomModals::Picture picture = DescribePicture(value, error);
     if (!picture) {
         Fail(field, error);
         return false;

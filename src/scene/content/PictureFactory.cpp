@@ -1,7 +1,6 @@
 #include "scene/content/PictureFactory.h"
 
 #include <algorithm>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -46,28 +45,41 @@ std::string Shown(char c) {
     return "the character code " + std::to_string(code);
 }
 
-using Painter = std::function<void(PixelCanvas&)>;
-
-std::shared_ptr<const platform::Sprite> Draw(const std::string& name, Rgba background, const Painter& paint) {
-    // Shared while in use, drawn again once nobody holds it.
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::weak_ptr<const platform::Sprite>> cache;
-    const std::lock_guard lock(mutex);
-    if (auto cached = cache[name].lock()) return cached;
-
-    PixelCanvas canvas(kPictureSize, background);
-    paint(canvas);
-    auto texture = std::make_shared<const platform::Texture>(
-        platform::Texture{name, kPictureSize, kPictureSize, canvas.TakePixels()});
-    auto sprite = std::make_shared<const platform::Sprite>(platform::Sprite{std::move(texture), name});
-    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
-    cache[name] = sprite;
-    return sprite;
+const NamedColor* FindColor(std::string_view name) {
+    for (const NamedColor& entry : kColors)
+        if (entry.name == name) return &entry;
+    return nullptr;
 }
 
 void RuledPaper(PixelCanvas& canvas) {
     for (float y = 14.0f; y < kPictureSize; y += 20.0f)
         canvas.Line({0.0f, y}, {static_cast<float>(kPictureSize), y}, 1.0f, kRuling);
+}
+
+// The pixels of a picture from its name ("text:7", "drawing:house",
+// "color:red"); the name was checked when the picture was described.
+std::vector<std::uint8_t> PaintByName(std::string_view name) {
+    if (name.starts_with("color:")) {
+        const NamedColor* entry = FindColor(name.substr(6));
+        const Rgba color = entry ? entry->color : kPaper;
+        const Rgba rim{static_cast<std::uint8_t>(color.r * 3 / 4), static_cast<std::uint8_t>(color.g * 3 / 4),
+                       static_cast<std::uint8_t>(color.b * 3 / 4)};
+        PixelCanvas canvas(kPictureSize, rim);
+        canvas.Fill(shapes::Box({4, 4}, {kPictureSize - 4, kPictureSize - 4}), color);
+        return canvas.TakePixels();
+    }
+    PixelCanvas canvas(kPictureSize, kPaper);
+    if (name.starts_with("text:")) {
+        RuledPaper(canvas);
+        DrawHandwriting(canvas, name.substr(5), kPencil);
+    } else if (name.starts_with("drawing:")) {
+        PaintDrawing(name.substr(8), canvas);
+    }
+    return canvas.TakePixels();
+}
+
+std::shared_ptr<const platform::Sprite> Described(std::string name) {
+    return std::make_shared<const platform::Sprite>(platform::Sprite{nullptr, std::move(name)});
 }
 
 std::shared_ptr<const platform::Sprite> Text(const std::string& text, std::string& error) {
@@ -85,10 +97,7 @@ std::shared_ptr<const platform::Sprite> Text(const std::string& text, std::strin
                 ", which the handwriting has no shape for; use letters, digits, spaces and + - = ? ! . , : / ' ( )";
         return nullptr;
     }
-    return Draw("text:" + text, kPaper, [&text](PixelCanvas& canvas) {
-        RuledPaper(canvas);
-        DrawHandwriting(canvas, text, kPencil);
-    });
+    return Described("text:" + text);
 }
 
 std::shared_ptr<const platform::Sprite> Drawing(const std::string& name, std::string& error) {
@@ -97,19 +106,11 @@ std::shared_ptr<const platform::Sprite> Drawing(const std::string& name, std::st
         error = "\"drawing\" is \"" + name + "\", which is not a drawing we can draw; use one of " + Listed(names);
         return nullptr;
     }
-    return Draw("drawing:" + name, kPaper, [&name](PixelCanvas& canvas) { PaintDrawing(name, canvas); });
+    return Described("drawing:" + name);
 }
 
 std::shared_ptr<const platform::Sprite> Swatch(const std::string& name, std::string& error) {
-    for (const NamedColor& entry : kColors)
-        if (entry.name == name) {
-            const Rgba rim{static_cast<std::uint8_t>(entry.color.r * 3 / 4),
-                           static_cast<std::uint8_t>(entry.color.g * 3 / 4),
-                           static_cast<std::uint8_t>(entry.color.b * 3 / 4)};
-            return Draw("color:" + name, rim, [&entry](PixelCanvas& canvas) {
-                canvas.Fill(shapes::Box({4, 4}, {kPictureSize - 4, kPictureSize - 4}), entry.color);
-            });
-        }
+    if (FindColor(name)) return Described("color:" + name);
     error = "\"color\" is \"" + name + "\", which is not a colour we know; use one of " + Listed(ColorNames());
     return nullptr;
 }
@@ -125,7 +126,26 @@ const std::vector<std::string_view>& ColorNames() {
     return names;
 }
 
+std::shared_ptr<const platform::Sprite> PaintPicture(const std::shared_ptr<const platform::Sprite>& picture) {
+    if (!picture || picture->texture) return picture;
+    // Shared while in use, painted again once nobody holds it.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::weak_ptr<const platform::Sprite>> painted;
+    const std::lock_guard lock(mutex);
+    if (auto shared = painted[picture->name].lock()) return shared;
+    auto texture = std::make_shared<const platform::Texture>(
+        platform::Texture{picture->name, kPictureSize, kPictureSize, PaintByName(picture->name)});
+    auto sprite = std::make_shared<const platform::Sprite>(platform::Sprite{std::move(texture), picture->name});
+    std::erase_if(painted, [](const auto& entry) { return entry.second.expired(); });
+    painted[picture->name] = sprite;
+    return sprite;
+}
+
 std::shared_ptr<const platform::Sprite> MakePicture(const nlohmann::json& description, std::string& error) {
+    return PaintPicture(DescribePicture(description, error));
+}
+
+std::shared_ptr<const platform::Sprite> DescribePicture(const nlohmann::json& description, std::string& error) {
     if (!description.is_object()) {
         error = "should be a picture such as " + std::string(kExamples) + ", found " + std::string(KindOf(description));
         return nullptr;

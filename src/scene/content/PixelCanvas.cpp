@@ -7,48 +7,138 @@
 
 namespace schoolday::scene {
 
-namespace shapes {
-Shape Circle(glm::vec2 centre, float radius) {
-    return [=](glm::vec2 p) { return glm::dot(p - centre, p - centre) <= radius * radius; };
+struct Shape::Node {
+    enum class Kind { Circle, Ellipse, Box, Polygon, Union, Minus, Intersect };
+    Kind kind;
+    // The centre and the radii, or the box's lowest and highest corners.
+    glm::vec2 a{}, b{};
+    std::vector<glm::vec2> corners;
+    std::vector<Shape> parts;
+};
+
+namespace {
+
+using Kind = Shape::Node::Kind;
+using Spans = std::vector<Span>;
+
+// Both lists are in order and apart, and so is the result.
+void Unite(const Spans& first, const Spans& second, Spans& out) {
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < first.size() || j < second.size()) {
+        const bool takeFirst = j == second.size() || (i < first.size() && first[i].from <= second[j].from);
+        const Span next = takeFirst ? first[i++] : second[j++];
+        if (!out.empty() && next.from <= out.back().to)
+            out.back().to = std::max(out.back().to, next.to);
+        else
+            out.push_back(next);
+    }
 }
+
+void Cross(const Spans& first, const Spans& second, Spans& out) {
+    out.clear();
+    std::size_t i = 0, j = 0;
+    while (i < first.size() && j < second.size()) {
+        const float from = std::max(first[i].from, second[j].from);
+        const float to = std::min(first[i].to, second[j].to);
+        if (from <= to) out.push_back({from, to});
+        (first[i].to < second[j].to ? i : j) += 1;
+    }
+}
+
+void Subtract(const Spans& first, const Spans& second, Spans& out) {
+    out.clear();
+    std::size_t j = 0;
+    for (const Span& span : first) {
+        float cursor = span.from;
+        while (j < second.size() && second[j].to < cursor) ++j;
+        for (std::size_t k = j; k < second.size() && second[k].from <= span.to; ++k) {
+            if (second[k].from > cursor) out.push_back({cursor, second[k].from});
+            cursor = std::max(cursor, second[k].to);
+        }
+        if (cursor < span.to) out.push_back({cursor, span.to});
+    }
+}
+
+void PolygonSpans(const std::vector<glm::vec2>& corners, float y, Spans& out) {
+    // Where the line crosses the outline; inside lies between the first
+    // and second crossing, the third and fourth, and so on.
+    thread_local std::vector<float> crossings;
+    crossings.clear();
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const glm::vec2 a = corners[i], b = corners[j];
+        if ((a.y > y) != (b.y > y)) crossings.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) out.push_back({crossings[i], crossings[i + 1]});
+}
+
+Shape Make(Shape::Node node) { return Shape(std::make_shared<const Shape::Node>(std::move(node))); }
+
+// Heights are sampled a quarter pixel apart where the wobble bends them.
+constexpr float kRowStep = 0.25f;
+constexpr int kStepsPerPixel = 4;
+
+}  // namespace
+
+void Shape::SpansAt(float y, std::vector<Span>& out) const {
+    out.clear();
+    const Node& n = *node_;
+    switch (n.kind) {
+        case Kind::Circle:
+        case Kind::Ellipse: {
+            if (n.b.y <= 0.0f) break;
+            const float across = (y - n.a.y) / n.b.y;
+            if (across * across <= 1.0f) {
+                const float half = n.b.x * std::sqrt(1.0f - across * across);
+                out.push_back({n.a.x - half, n.a.x + half});
+            }
+            break;
+        }
+        case Kind::Box:
+            if (y >= n.a.y && y <= n.b.y && n.a.x <= n.b.x) out.push_back({n.a.x, n.b.x});
+            break;
+        case Kind::Polygon:
+            if (n.corners.size() > 2) PolygonSpans(n.corners, y, out);
+            break;
+        case Kind::Union:
+        case Kind::Minus:
+        case Kind::Intersect: {
+            Spans first, second;
+            n.parts[0].SpansAt(y, first);
+            n.parts[1].SpansAt(y, second);
+            if (n.kind == Kind::Union) Unite(first, second, out);
+            if (n.kind == Kind::Minus) Subtract(first, second, out);
+            if (n.kind == Kind::Intersect) Cross(first, second, out);
+            break;
+        }
+    }
+}
+
+namespace shapes {
+Shape Circle(glm::vec2 centre, float radius) { return Make({Kind::Circle, centre, {radius, radius}, {}, {}}); }
 
 Shape Ellipse(glm::vec2 centre, float radiusX, float radiusY) {
-    return [=](glm::vec2 p) {
-        const glm::vec2 d = (p - centre) / glm::vec2(radiusX, radiusY);
-        return glm::dot(d, d) <= 1.0f;
-    };
+    return Make({Kind::Ellipse, centre, {radiusX, radiusY}, {}, {}});
 }
 
-Shape Box(glm::vec2 min, glm::vec2 max) {
-    return [=](glm::vec2 p) { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; };
-}
+Shape Box(glm::vec2 min, glm::vec2 max) { return Make({Kind::Box, min, max, {}, {}}); }
 
-Shape Polygon(std::vector<glm::vec2> corners) {
-    // Even-odd rule, so any simple outline works whichever way it winds.
-    return [corners = std::move(corners)](glm::vec2 p) {
-        bool inside = false;
-        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-            const glm::vec2 a = corners[i], b = corners[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-        }
-        return inside;
-    };
-}
+Shape Polygon(std::vector<glm::vec2> corners) { return Make({Kind::Polygon, {}, {}, std::move(corners), {}}); }
 
-Shape Union(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return a(p) || b(p); };
-}
+Shape Union(Shape a, Shape b) { return Make({Kind::Union, {}, {}, {}, {std::move(a), std::move(b)}}); }
 
-Shape Minus(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return a(p) && !b(p); };
-}
+Shape Minus(Shape a, Shape b) { return Make({Kind::Minus, {}, {}, {}, {std::move(a), std::move(b)}}); }
 
-Shape Intersect(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return a(p) && b(p); };
-}
+Shape Intersect(Shape a, Shape b) { return Make({Kind::Intersect, {}, {}, {}, {std::move(a), std::move(b)}}); }
 }  // namespace shapes
 
-PixelCanvas::PixelCanvas(int size, Rgba paper) : size_(size), pixels_(static_cast<std::size_t>(size * size) * 4) {
+PixelCanvas::PixelCanvas(int size, Rgba paper)
+    : size_(size),
+      pixels_(static_cast<std::size_t>(size * size) * 4),
+      shiftX_(static_cast<std::size_t>(size), 0.0f),
+      shiftY_(static_cast<std::size_t>(size), 0.0f),
+      runs_{{0, size - 1, 0}} {
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = paper.r;
         pixels_[i + 1] = paper.g;
@@ -59,14 +149,21 @@ PixelCanvas::PixelCanvas(int size, Rgba paper) : size_(size), pixels_(static_cas
 
 void PixelCanvas::SetWobble(float pixels, std::uint32_t seed) {
     wobble_ = pixels;
-    phaseX_ = static_cast<float>(seed % 628u) / 100.0f;
-    phaseY_ = static_cast<float>((seed / 628u) % 628u) / 100.0f;
-}
-
-glm::vec2 PixelCanvas::Warp(glm::vec2 p) const {
-    if (wobble_ == 0.0f) return p;
-    // Two slow waves across each other: lines bend, they do not shake.
-    return p + wobble_ * glm::vec2(std::sin(p.y * 0.09f + phaseX_), std::sin(p.x * 0.08f + phaseY_));
+    const float phaseX = static_cast<float>(seed % 628u) / 100.0f;
+    const float phaseY = static_cast<float>((seed / 628u) % 628u) / 100.0f;
+    // Two slow waves across each other: lines bend, they do not shake. A
+    // row's samples all move across by the same amount, a column's all up.
+    runs_.clear();
+    for (int i = 0; i < size_; ++i) {
+        const float centre = static_cast<float>(i) + 0.5f;
+        shiftX_[static_cast<std::size_t>(i)] = pixels * std::sin(centre * 0.09f + phaseX);
+        shiftY_[static_cast<std::size_t>(i)] = pixels * std::sin(centre * 0.08f + phaseY);
+        const int steps = static_cast<int>(std::lround(shiftY_[static_cast<std::size_t>(i)] / kRowStep));
+        if (!runs_.empty() && runs_.back().rowSteps == steps)
+            runs_.back().to = i;
+        else
+            runs_.push_back({i, i, steps});
+    }
 }
 
 Rgba PixelCanvas::At(int x, int y) const {
@@ -88,41 +185,114 @@ void PixelCanvas::Blend(int x, int y, Rgba color, float coverage) {
     pixel[3] = mix(pixel[3], color.a);
 }
 
-void PixelCanvas::Fill(const Shape& inside, Rgba color) {
-    for (int y = 0; y < size_; ++y)
-        for (int x = 0; x < size_; ++x)
-            if (inside(Warp({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))) Blend(x, y, color, 1.0f);
+void PixelCanvas::Paint(int y, int from, int to, Rgba color) {
+    from = std::max(from, 0);
+    to = std::min(to, size_ - 1);
+    std::uint8_t* pixel = &pixels_[static_cast<std::size_t>(y * size_ + from) * 4];
+    for (int x = from; x <= to; ++x, pixel += 4) {
+        pixel[0] = color.r;
+        pixel[1] = color.g;
+        pixel[2] = color.b;
+        pixel[3] = color.a;
+    }
 }
 
-void PixelCanvas::FillOutlined(const Shape& inside, Rgba fill, Rgba ink, float width) {
+void PixelCanvas::FillRuns(const Shape& inside, Rgba fill, const Rgba* ink, float width) {
+    // The shape's runs at every sampled height, each worked out once: a
+    // height is a whole number of row steps, and neighbouring rows and
+    // columns ask for the same ones.
     static const glm::vec2 kAround[] = {{1, 0},  {0.71f, 0.71f},   {0, 1},  {-0.71f, 0.71f},
                                         {-1, 0}, {-0.71f, -0.71f}, {0, -1}, {0.71f, -0.71f}};
-    for (int y = 0; y < size_; ++y)
-        for (int x = 0; x < size_; ++x) {
-            const glm::vec2 p = Warp({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-            if (!inside(p)) continue;
-            const bool rim = std::any_of(std::begin(kAround), std::end(kAround),
-                                         [&](glm::vec2 step) { return !inside(p + step * width); });
-            Blend(x, y, rim ? ink : fill, 1.0f);
+    const int margin = static_cast<int>(std::ceil((wobble_ + (ink ? width : 0.0f) + 1.0f) * kStepsPerPixel));
+    const int lowest = -margin;
+    const int count = size_ * kStepsPerPixel + 2 * margin + 1;
+    std::vector<Spans> covered(static_cast<std::size_t>(count)), interior(static_cast<std::size_t>(count));
+    std::vector<char> coveredKnown(static_cast<std::size_t>(count), 0), interiorKnown(static_cast<std::size_t>(count), 0);
+    const auto coveredAt = [&](int step) -> const Spans& {
+        const std::size_t k = static_cast<std::size_t>(std::clamp(step - lowest, 0, count - 1));
+        if (!coveredKnown[k]) {
+            inside.SpansAt(static_cast<float>(static_cast<int>(k) + lowest) * kRowStep, covered[k]);
+            coveredKnown[k] = 1;
         }
+        return covered[k];
+    };
+    // Inside and `width` away from the rim in each of eight directions.
+    const auto interiorAt = [&](int step) -> const Spans& {
+        const std::size_t k = static_cast<std::size_t>(std::clamp(step - lowest, 0, count - 1));
+        if (!interiorKnown[k]) {
+            Spans kept = coveredAt(step), shifted, crossed;
+            for (glm::vec2 around : kAround) {
+                shifted = coveredAt(step + static_cast<int>(std::lround(around.y * width * kStepsPerPixel)));
+                for (Span& span : shifted) span = {span.from - around.x * width, span.to - around.x * width};
+                Cross(kept, shifted, crossed);
+                kept.swap(crossed);
+            }
+            interior[k] = std::move(kept);
+            interiorKnown[k] = 1;
+        }
+        return interior[k];
+    };
+
+    for (int y = 0; y < size_; ++y) {
+        const float shift = shiftX_[static_cast<std::size_t>(y)];
+        const int rowStep = y * kStepsPerPixel + kStepsPerPixel / 2;
+        for (const Run& run : runs_) {
+            const auto paintRuns = [&](const Spans& spans, Rgba color) {
+                // A pixel is covered when its centre, moved by the wobble, lies in a run.
+                for (const Span& span : spans) {
+                    const int from = static_cast<int>(std::ceil(span.from - shift - 0.5f));
+                    const int to = static_cast<int>(std::floor(span.to - shift - 0.5f));
+                    if (from <= run.to && to >= run.from) Paint(y, std::max(from, run.from), std::min(to, run.to), color);
+                }
+            };
+            const int step = rowStep + run.rowSteps;
+            if (ink) {
+                paintRuns(coveredAt(step), *ink);
+                paintRuns(interiorAt(step), fill);
+            } else {
+                paintRuns(coveredAt(step), fill);
+            }
+        }
+    }
+}
+
+void PixelCanvas::Fill(const Shape& inside, Rgba color) { FillRuns(inside, color, nullptr, 0.0f); }
+
+void PixelCanvas::FillOutlined(const Shape& inside, Rgba fill, Rgba ink, float width) {
+    FillRuns(inside, fill, &ink, width);
 }
 
 void PixelCanvas::Line(glm::vec2 from, glm::vec2 to, float width, Rgba ink) {
-    const float reach = width * 0.5f + 1.0f + wobble_;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min(from.x, to.x) - reach)));
-    const int x1 = std::min(size_ - 1, static_cast<int>(std::ceil(std::max(from.x, to.x) + reach)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - reach)));
-    const int y1 = std::min(size_ - 1, static_cast<int>(std::ceil(std::max(from.y, to.y) + reach)));
+    const float reach = width * 0.5f + 1.0f;
     const glm::vec2 along = to - from;
     const float length2 = glm::dot(along, along);
-    for (int y = y0; y <= y1; ++y)
+    const int y0 = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - reach - wobble_)));
+    const int y1 = std::min(size_ - 1, static_cast<int>(std::ceil(std::max(from.y, to.y) + reach + wobble_)));
+    for (int y = y0; y <= y1; ++y) {
+        // Only the stretch of the pen's path near this row can reach it.
+        const float centreY = static_cast<float>(y) + 0.5f;
+        const float low = centreY - reach - wobble_, high = centreY + reach + wobble_;
+        float t0 = 0.0f, t1 = 1.0f;
+        if (along.y != 0.0f) {
+            const float a = (low - from.y) / along.y, b = (high - from.y) / along.y;
+            t0 = std::max(0.0f, std::min(a, b));
+            t1 = std::min(1.0f, std::max(a, b));
+            if (t0 > t1) continue;
+        } else if (from.y < low || from.y > high) {
+            continue;
+        }
+        const float shift = shiftX_[static_cast<std::size_t>(y)];
+        const float xa = from.x + along.x * t0, xb = from.x + along.x * t1;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(xa, xb) - reach - shift)));
+        const int x1 = std::min(size_ - 1, static_cast<int>(std::ceil(std::max(xa, xb) + reach - shift)));
         for (int x = x0; x <= x1; ++x) {
-            const glm::vec2 p = Warp({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+            const glm::vec2 p{static_cast<float>(x) + 0.5f + shift, centreY + shiftY_[static_cast<std::size_t>(x)]};
             const float t = length2 > 0.0f ? std::clamp(glm::dot(p - from, along) / length2, 0.0f, 1.0f) : 0.0f;
             const float distance = glm::length(p - (from + along * t));
             // One pixel of soft edge keeps thin strokes from looking stepped.
             Blend(x, y, ink, width * 0.5f + 0.5f - distance);
         }
+    }
 }
 
 void PixelCanvas::Stroke(std::span<const glm::vec2> points, float width, Rgba ink, bool closed) {

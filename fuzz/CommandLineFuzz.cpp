@@ -1,0 +1,68 @@
+// The automation interface on any input: each line is one command to a game
+// that lives across inputs, as a long driven session does. Every answer must
+// be a JSON object with a boolean "ok" that serialises, whatever the line,
+// and the game must neither crash nor hang. Lines asking for more than a few
+// seconds of play are left out so each input stays quick; everything else,
+// paths with odd "[k]" indexes, patterns, numbers and ad toggles, goes in.
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Driver.h"
+#include "app/GameSession.h"
+
+namespace {
+using schoolday::app::Driver;
+
+bool AsksForLongPlay(std::string_view line) {
+    const std::string_view timed[] = {"frames", "wait", "waitfor", "aim"};
+    bool isTimed = false;
+    for (std::string_view name : timed) isTimed |= line.substr(0, line.find(' ')) == name;
+    if (!isTimed) return false;
+    // Any number above ten in the line: frames, seconds or frame bounds.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] < '0' || line[i] > '9') continue;
+        double value = 0;
+        const auto [end, ec] = std::from_chars(line.data() + i, line.data() + line.size(), value);
+        if (ec != std::errc() || value > 10) return true;
+        i = static_cast<std::size_t>(end - line.data());
+    }
+    return false;
+}
+
+Driver& Game() {
+    static std::unique_ptr<schoolday::app::GameSession> session;
+    static std::unique_ptr<Driver> driver;
+    if (!driver) {
+        schoolday::app::Options options;
+        options.headless = true;
+        options.drive = true;
+        options.memoryStore = true;
+        options.seed = 1;
+        session = std::make_unique<schoolday::app::GameSession>(options, false);
+        driver = std::make_unique<Driver>(*session);
+    }
+    return *driver;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    Driver& driver = Game();
+    int commands = 0;
+    while (!input.empty() && commands < 16) {
+        const std::size_t newline = input.find('\n');
+        const std::string_view line = input.substr(0, newline);
+        input.remove_prefix(newline == std::string_view::npos ? input.size() : newline + 1);
+        if (AsksForLongPlay(line)) continue;
+        ++commands;
+        const nlohmann::json answer = driver.Execute(line);
+        if (!answer.is_object() || !answer.contains("ok") || !answer["ok"].is_boolean()) std::abort();
+        (void)answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "day/ScoreTally.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace schoolday {
+
+using Task = LevelManager::GamePlayTaskState;
+
+ScoreTally& ScoreTally::Of(LevelManager& level) {
+    platform::GameObject& object = level.GetGameObject();
+    if (ScoreTally* tally = object.GetComponent<ScoreTally>()) return *tally;
+    return object.AddComponent<ScoreTally>();
+}
+
+void ScoreTally::Count(int taskIndex, Task task, bool right) {
+    // A decision after the third task still counts for the third.
+    TaskScore& score = Tasks[static_cast<std::size_t>(std::clamp(taskIndex, 0, 2))];
+    score.Task = task;
+    score.Played = true;
+    (right ? score.Right : score.Wrong) += 1;
+    score.Salary += right ? 1 : -1;
+}
+
+TaskScore ScoreTally::ScoreOf(int taskIndex) const {
+    if (taskIndex < 0 || taskIndex > 2) return {};
+    return Tasks[static_cast<std::size_t>(taskIndex)];
+}
+
+int ScoreTally::DayTotal() const {
+    int total = 0;
+    for (const TaskScore& score : Tasks) total += score.Salary;
+    return total;
+}
+
+void ScoreDecision(LevelManager& level, bool right) {
+    level.Salary += right ? 1 : -1;
+    ScoreTally::Of(level).Count(level.LevelsTask, level.CurrentState, right);
+}
+
+std::string_view TaskTitle(Task task) {
+    switch (task) {
+        case Task::FindCheater: return "Find the cheater";
+        case Task::HallMonitor: return "Hallway";
+        case Task::CheckPapers: return "Papers";
+        case Task::CheckDrawing: return "Drawings";
+        case Task::AskQuestions: return "Questions";
+        case Task::CheckPapersWithoutSprites: return "Written answers";
+    }
+    return "Task";
+}
+
+}  // namespace schoolday

@@ -1,0 +1,34 @@
+// CatchCount: the line under "Get out!" that counts the catches of the
+// find-the-cheater test ("Caught 1 of 3"). It sits on a child of the caught
+// message and reads the count from the level's test each time the message
+// comes up, which is right after a catch has been counted.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace schoolday {
+
+class CatchCount : public platform::ComponentOf<CatchCount> {
+public:
+    static constexpr std::string_view kTypeName = "CatchCount";
+    // Catches that end the test.
+    static constexpr int kCatchesInTest = 3;
+
+    // The count's card; its words are the text beneath it.
+    platform::Ref<platform::GameObject> CaughtCount_Text;
+
+    static std::string TextFor(int caught) {
+        return "Caught " + std::to_string(caught) + " of " + std::to_string(kCatchesInTest);
+    }
+
+    void Reflect(platform::FieldVisitor& v) override { Field(v, "CaughtCount_Text", CaughtCount_Text); }
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace schoolday

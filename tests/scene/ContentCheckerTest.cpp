@@ -1,0 +1,236 @@
+// The content checker's warnings: twenty days that keep every authoring
+// rule draw none, and each broken rule draws its own warning naming the
+// day and the field, without making the content fail.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "scene/content/ContentChecker.h"
+
+namespace schoolday::scene {
+namespace {
+
+using nlohmann::json;
+
+const std::string kFile = "data/days.json";
+const char* const kKinds[] = {"FindCheater",  "HallMonitor",  "CheckPapers",
+                              "CheckDrawing", "AskQuestions", "CheckPapersWithoutSprites"};
+
+std::string Day(int d) { return "day " + std::to_string(d) + " "; }
+
+json Question(const std::string& text, json answer, bool correct) {
+    return {{"question", text}, {"answer", std::move(answer)}, {"correct", correct}};
+}
+
+// Three questions, the second one wrong; every text names its day and place.
+json Papers(int d, const std::string& what, bool pictures) {
+    json papers = json::array();
+    for (int p = 0; p < 3; ++p) {
+        json questions = json::array();
+        for (int q = 0; q < 3; ++q) {
+            const std::string text = Day(d) + what + " " + std::to_string(p) + " question " + std::to_string(q);
+            questions.push_back(Question(text, pictures ? json{{"text", "7"}} : json("seven"), q != 1));
+        }
+        papers.push_back({{"questions", questions}});
+    }
+    return papers;
+}
+
+json Drawings(int d) {
+    json drawings = json::array();
+    for (int p = 0; p < 3; ++p)
+        drawings.push_back(
+            {{"questions", {Question(Day(d) + "draw " + std::to_string(p), {{"drawing", "house"}}, p != 0)}}});
+    return drawings;
+}
+
+json Rounds(int d) {
+    json pictures = json::array();
+    for (const char* n : {"1", "2", "3", "4", "5", "6"}) pictures.push_back({{"text", n}});
+    json rounds = json::array();
+    for (int r = 0; r < 2; ++r)
+        rounds.push_back(
+            {{"questions", {{{"question", Day(d) + "round " + std::to_string(r)}, {"answerPictures", pictures}}}}});
+    return rounds;
+}
+
+json Hallway(int d) {
+    json students = json::array();
+    for (int s = 0; s < 3; ++s) {
+        const json habit = {{"lines", {Day(d) + "student " + std::to_string(s), "did something", "once"}},
+                            {"camMove", {0, 0, 4 * (s + 1)}},
+                            {"camRotate", {10, 30, 0}},
+                            {"letGoIsRight", s == 1}};
+        students.push_back({{"habits", {habit}}});
+    }
+    return students;
+}
+
+// Day d's first task cycles through the kinds, and the later two follow at
+// offsets that change every six days: each kind twice in each position,
+// and no two days alike.
+json TwentyGoodDays() {
+    const int offsets[][2] = {{1, 2}, {2, 4}, {3, 1}, {4, 5}};
+    json days = json::array();
+    for (int d = 0; d < 20; ++d) {
+        const int first = d % 6;
+        const auto& offset = offsets[d / 6];
+        json day = {{"tasks", {kKinds[first], kKinds[(first + offset[0]) % 6], kKinds[(first + offset[1]) % 6]}}};
+        for (const std::string task : day["tasks"]) {
+            if (task == "HallMonitor") day["hallway"] = Hallway(d + 1);
+            if (task == "CheckPapers") day["papers"] = Papers(d + 1, "paper", true);
+            if (task == "CheckDrawing") day["drawings"] = Drawings(d + 1);
+            if (task == "CheckPapersWithoutSprites") day["textPapers"] = Papers(d + 1, "text paper", false);
+            if (task == "AskQuestions") {
+                day["questionRounds"] = Rounds(d + 1);
+                day["correctAnswerPictures"] = {{{"text", "7"}}, {{"drawing", "apple"}}};
+            }
+        }
+        days.push_back(day);
+    }
+    return {{"days", days}};
+}
+
+// The first day that has a task, counted from 0.
+int DayWith(const json& document, const std::string& task) {
+    const json& days = document["days"];
+    for (std::size_t d = 0; d < days.size(); ++d)
+        for (const auto& t : days[d]["tasks"])
+            if (t == task) return static_cast<int>(d);
+    return -1;
+}
+
+std::string AllOf(const std::vector<ContentError>& errors) {
+    std::string text;
+    for (const ContentError& error : errors) text += error.Text() + "\n";
+    return text;
+}
+
+std::vector<ContentError> Warnings(const json& document, std::string* errors = nullptr) {
+    const LoadedContent content = ParseDays(document.dump(), kFile, ContentLimits{});
+    if (errors) *errors = AllOf(content.errors);
+    return WarnAboutDays(content, kFile);
+}
+
+TEST(ContentChecker, FindsNothingToWarnAboutInDaysThatKeepEveryRule) {
+    std::string errors;
+    const auto warnings = Warnings(TwentyGoodDays(), &errors);
+    EXPECT_EQ(errors, "");
+    EXPECT_TRUE(warnings.empty()) << AllOf(warnings);
+}
+
+struct Broken {
+    const char* what;
+    std::function<void(json& days, const json& document)> spoil;
+    // Counted from 1; 0 for the days as a whole.
+    int day;
+    std::string field;
+    std::string message;
+};
+
+TEST(ContentChecker, WarnsAboutEachBrokenRuleByDayAndField) {
+    const json good = TwentyGoodDays();
+    const int papers = DayWith(good, "CheckPapers");
+    const int textPapers = DayWith(good, "CheckPapersWithoutSprites");
+    const int drawings = DayWith(good, "CheckDrawing");
+    const int rounds = DayWith(good, "AskQuestions");
+    const int hallway = DayWith(good, "HallMonitor");
+    ASSERT_LT(papers, textPapers);
+    ASSERT_LT(rounds, textPapers);
+    const Broken cases[] = {
+        {"a question asked again on a later day, in other capitals and spacing",
+         [&](json& d, const json&) {
+             d[textPapers]["textPapers"][2]["questions"][0]["question"] =
+                 "  DAY " + std::to_string(papers + 1) + " Paper  0 question 0 ";
+         },
+         textPapers + 1, "textPapers[2].questions[0].question",
+         "repeats the question of day " + std::to_string(papers + 1) + ", field \"papers[0].questions[0].question\""},
+        {"a later paper asks a round's question",
+         [&](json& d, const json&) {
+             d[rounds]["questionRounds"][1]["questions"][0]["question"] =
+                 d[textPapers]["textPapers"][1]["questions"][2]["question"];
+         },
+         textPapers + 1, "textPapers[1].questions[2].question",
+         "repeats the question of day " + std::to_string(rounds + 1) +
+             ", field \"questionRounds[1].questions[0].question\""},
+        {"a hallway story told twice",
+         [&](json& d, const json&) { d[hallway]["hallway"][2] = d[hallway]["hallway"][0]; }, hallway + 1,
+         "hallway[2].habits[0].lines", "repeats the hallway story of day " + std::to_string(hallway + 1)},
+        {"two days with one task order", [&](json& d, const json&) { d[19] = d[13]; }, 20, "tasks",
+         "has the same three tasks in the same order as day 14"},
+        {"a kind first on one day only",
+         [&](json& d, const json&) {
+             // HallMonitor is first on days 2, 8, 14 and 20; move it second on the last three.
+             for (int day : {7, 13, 19}) d[day]["tasks"] = {d[day]["tasks"][1], d[day]["tasks"][0], d[day]["tasks"][2]};
+         },
+         0, "days",
+         "has HallMonitor as the first task on 1 day; over the days each kind should be each task at least twice"},
+        {"papers that need no No",
+         [&](json& d, const json&) {
+             for (auto& paper : d[papers]["papers"])
+                 for (auto& question : paper["questions"]) question["correct"] = true;
+         },
+         papers + 1, "papers", "has only right answers, so marking it never needs a No"},
+        {"drawings that need no Yes",
+         [&](json& d, const json&) {
+             for (auto& drawing : d[drawings]["drawings"]) drawing["questions"][0]["correct"] = false;
+         },
+         drawings + 1, "drawings", "never needs a Yes"},
+        {"text papers that need no No",
+         [&](json& d, const json&) {
+             for (auto& paper : d[textPapers]["textPapers"])
+                 for (auto& question : paper["questions"]) question["correct"] = true;
+         },
+         textPapers + 1, "textPapers", "never needs a No"},
+        {"a drawing with four wrong answers",
+         [&](json& d, const json&) {
+             json& questions = d[drawings]["drawings"][1]["questions"];
+             questions[0]["correct"] = false;
+             for (int q = 1; q < 4; ++q)
+                 questions.push_back(Question(Day(drawings + 1) + "extra " + std::to_string(q), {{"drawing", "sun"}},
+                                              false));
+         },
+         drawings + 1, "drawings[1]", "has 4 wrong answers; a paper should have at most 3"},
+        {"handwriting too small to read",
+         [&](json& d, const json&) {
+             d[papers]["papers"][1]["questions"][2]["answer"] = {{"text", "INTERNATIONALISATION"}};
+         },
+         papers + 1, "papers[1].questions[2].answer", "too small to read; give a shorter answer"},
+        {"an answer picture too small to read",
+         [&](json& d, const json&) {
+             d[rounds]["questionRounds"][0]["questions"][0]["answerPictures"][4] = {{"text", "PHOTOSYNTHESISING"}};
+         },
+         rounds + 1, "questionRounds[0].questions[0].answerPictures[4]", "too small to read"},
+        {"fewer days than the game has", [&](json& d, const json&) { d.erase(d.begin() + 5, d.end()); }, 0, "days",
+         "holds 5 good days; the game has 20, so the days come round again after day 5"},
+    };
+    for (const Broken& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        json document = good;
+        broken.spoil(document["days"], good);
+        std::string errors;
+        const auto warnings = Warnings(document, &errors);
+        EXPECT_EQ(errors, "") << "a warning is not an error";
+        const auto match = std::find_if(warnings.begin(), warnings.end(), [&](const ContentError& w) {
+            return (broken.day == 0 || w.day == broken.day) && w.field == broken.field &&
+                   w.message.find(broken.message) != std::string::npos && w.file == kFile;
+        });
+        EXPECT_NE(match, warnings.end()) << AllOf(warnings);
+    }
+}
+
+TEST(ContentChecker, KeepsReadableHandwritingQuiet) {
+    // The longest answers the days use still write large enough.
+    for (const char* text : {"7", "11", "RECIEVE", "The blue whale swims", "3/4", "H2O"}) {
+        SCOPED_TRACE(text);
+        json document = TwentyGoodDays();
+        const int papers = DayWith(document, "CheckPapers");
+        document["days"][papers]["papers"][0]["questions"][0]["answer"] = {{"text", text}};
+        EXPECT_TRUE(Warnings(document).empty()) << AllOf(Warnings(document));
+    }
+}
+
+}  // namespace
+}  // namespace schoolday::scene

@@ -1,0 +1,153 @@
+// The figures as the renderer draws them, posed by their animation states:
+// read straight from the draw list, no display needed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Runtime.h"
+#include "platform/animation/Animator.h"
+#include "day/LevelManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "render/SceneWalk.h"
+#include "scene/Figures.h"
+#include "scene/LevelParts.h"
+
+namespace schoolday::testing {
+namespace {
+
+using platform::GameObject;
+
+class FigureDrawing : public ::testing::Test {
+protected:
+    FigureDrawing() : runtime_(Quiet()) {}
+    static platform::RuntimeOptions Quiet() {
+        platform::RuntimeOptions options;
+        options.echoLogToStderr = false;
+        return options;
+    }
+
+    GameObject& Pupil(const std::string& name, float x, const char* state, scene::Placement placement) {
+        GameObject& root = runtime_.Scene().CreateObject("Class");
+        GameObject& pupil = scene::MakeFigure(runtime_.Scene(), root, name, {x, 0.0f, 0.0f}, 0.0f,
+                                              scene::StudentLook(3), placement);
+        pupil.GetComponent<platform::Animator>()->Play(state);
+        return pupil;
+    }
+
+    // Highest drawn point of the parts called `part` beneath `figure`.
+    float Top(const render::SceneDrawList& list, const GameObject& figure, const std::string& part) {
+        float top = -1e9f;
+        for (const render::MeshDraw& m : list.meshes) {
+            if (!m.source || m.source->Name() != part) continue;
+            const GameObject* up = m.source;
+            while (up && up != &figure) up = up->Parent();
+            if (!up) continue;
+            for (float sy : {-0.5f, 0.5f}) top = std::max(top, (m.model * glm::vec4(0.0f, sy, 0.0f, 1.0f)).y);
+        }
+        return top;
+    }
+
+    render::SceneDrawList Drawn() {
+        render::SceneDrawList list;
+        render::CollectScene(runtime_.Scene(), list);
+        return list;
+    }
+
+    platform::Runtime runtime_;
+};
+
+TEST_F(FigureDrawing, ARaisedHandIsDrawnAboveTheHeadAndAWritingHandBelowIt) {
+    GameObject& asking = Pupil("Asking", 0.0f, "Asking Question", scene::Placement::Seated);
+    GameObject& writing = Pupil("Writing", 2.0f, "Idle Sit", scene::Placement::Seated);
+    runtime_.Tick(1.0);
+    const render::SceneDrawList list = Drawn();
+    EXPECT_GT(Top(list, asking, "Hand"), Top(list, asking, "Skull"));
+    EXPECT_LT(Top(list, writing, "Hand"), Top(list, writing, "Skull") - 0.3f);
+}
+
+// The class from the teacher's camera, as the cheater hunt and the question
+// round see it: the ray that aims at each pupil's middle, head or raised
+// hand meets that pupil first, with no classmate in the way.
+class ClassFromTheCamera : public FigureDrawing {
+protected:
+    void SetUp() override {
+        GameObject& level = runtime_.Scene().CreateObject("Level_1");
+        driver_ = &level.AddComponent<LevelManager>();
+        scene::BuildClassroom(runtime_.Scene(), level, day_);
+        scene::BuildTestClass(runtime_.Scene(), level, *driver_);
+        scene::BuildSeatedClass(runtime_.Scene(), level, *driver_, day_);
+    }
+
+    // What a ray from `eye` through the point `local` of `pupil` hits first, by name.
+    std::string FirstHit(glm::vec3 eye, const GameObject& pupil, glm::vec3 local) {
+        const glm::vec3 target = glm::vec3(pupil.GetTransform().LocalToWorld() * glm::vec4(local, 1.0f));
+        platform::RaycastHit hit;
+        if (!platform::Physics::Raycast(runtime_.Scene(), {eye, target - eye}, hit) || !hit.gameObject()) return "nothing";
+        return hit.gameObject()->Name();
+    }
+
+    static std::vector<platform::BoxCollider*> Boxes(const GameObject& pupil) {
+        std::vector<platform::BoxCollider*> boxes;
+        for (const auto& c : pupil.Components())
+            if (auto* box = dynamic_cast<platform::BoxCollider*>(c.get())) boxes.push_back(box);
+        return boxes;
+    }
+
+    scene::DayContent day_;
+    LevelManager* driver_ = nullptr;
+};
+
+// The camera where the tap to start puts it, where a wrong aim puts it
+// back, and where a finished task leaves it for the next.
+constexpr glm::vec3 kTeacherEyes[] = {{4.36f, -5.15f, -14.65f}, {4.36f, -4.9f, -14.65f}, {4.36f, -5.3f, -14.65f}};
+
+TEST_F(ClassFromTheCamera, EveryPupilOfTheTestCanBeAimedAtFromTheTeachersView) {
+    driver_->Characters_Sit_FindCheater->SetActive(true);
+    runtime_.Tick(1.0 / 60);
+    for (const GameObject* pupil : driver_->Characters_Sit_FindCheater->Children())
+        for (glm::vec3 eye : kTeacherEyes) {
+            const platform::BoxCollider& body = *Boxes(*pupil)[0];
+            EXPECT_EQ(FirstHit(eye, *pupil, body.center), pupil->Name()) << pupil->Name() << " from y " << eye.y;
+            const glm::vec3 head = body.center + glm::vec3(0.0f, body.size.y * 0.35f, -0.1f);
+            EXPECT_EQ(FirstHit(eye, *pupil, head), pupil->Name()) << pupil->Name() << "'s head from y " << eye.y;
+        }
+}
+
+TEST_F(ClassFromTheCamera, ATapOnARaisedHandOrTheHeadPicksThatPupilAndAHandDownTakesNoTap) {
+    GameObject& group = *driver_->Character_SitChairs;
+    group.SetActive(true);
+    // Every other pupil puts a hand up, as the question round does.
+    int n = 0;
+    for (GameObject* pupil : group.Children())
+        if (pupil->GetComponent<platform::Animator>()) pupil->SetTag(n++ % 2 ? "WaitForQuestion" : "QuestionAnswer");
+    runtime_.Tick(1.0 / 60);
+    for (const GameObject* pupil : group.Children()) {
+        const auto boxes = Boxes(*pupil);
+        ASSERT_EQ(boxes.size(), 2u) << pupil->Name();
+        const glm::vec3 raisedHand = boxes[1]->center + glm::vec3(0.0f, boxes[1]->size.y * 0.4f, 0.0f);
+        const glm::vec3 head = boxes[0]->center + glm::vec3(0.0f, boxes[0]->size.y * 0.35f, -0.1f);
+        for (glm::vec3 eye : {kTeacherEyes[0], kTeacherEyes[2]}) {
+            EXPECT_EQ(FirstHit(eye, *pupil, head), pupil->Name()) << pupil->Name() << "'s head from y " << eye.y;
+            if (pupil->CompareTag("QuestionAnswer"))
+                EXPECT_EQ(FirstHit(eye, *pupil, raisedHand), pupil->Name()) << pupil->Name() << "'s raised hand";
+            else
+                EXPECT_NE(FirstHit(eye, *pupil, raisedHand), pupil->Name()) << pupil->Name() << " has no hand up";
+        }
+    }
+}
+
+TEST_F(ClassFromTheCamera, WithEveryHandUpEachPupilsMiddleIsStillInTheClear) {
+    GameObject& group = *driver_->Character_SitChairs;
+    group.SetActive(true);
+    for (GameObject* pupil : group.Children()) pupil->SetTag("QuestionAnswer");
+    runtime_.Tick(1.0 / 60);
+    for (const GameObject* pupil : group.Children())
+        for (glm::vec3 eye : kTeacherEyes)
+            EXPECT_EQ(FirstHit(eye, *pupil, Boxes(*pupil)[0]->center), pupil->Name()) << pupil->Name() << " from y " << eye.y;
+}
+
+}  // namespace
+}  // namespace schoolday::testing
