@@ -37,12 +37,12 @@ void RewardedVideoButton::OnUpdate() {
 
 void RewardedVideoButton::Wait(bool waiting) {
     waiting_ = waiting;
-    if (WatchBtn) WatchBtn->interactable = !waiting;
+    if (WatchVideoBtn) WatchVideoBtn->interactable = !waiting;
     if (NotReadyText && NotReadyText->ActiveSelf() != waiting) NotReadyText->SetActive(waiting);
 }
 
 void RewardedVideoButton::Reflect(platform::FieldVisitor& v) {
-    Field(v, "WatchBtn", WatchBtn);
+    Field(v, "WatchVideoBtn", WatchVideoBtn);
     Field(v, "RewardedHandler", RewardedHandler);
     Field(v, "RewardedAction", RewardedAction);
     Field(v, "NotReadyText", NotReadyText);

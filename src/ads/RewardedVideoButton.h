@@ -25,7 +25,7 @@ public:
     // Real seconds between requests while the player waits.
     static constexpr double kAskAgainSeconds = 3.0;
 
-    platform::Ref<platform::Button> WatchBtn;
+    platform::Ref<platform::Button> WatchVideoBtn;
     platform::Ref<SimpleRewardedVideoHandler> RewardedHandler;
     // The reward name the press asks for.
     std::string RewardedAction;

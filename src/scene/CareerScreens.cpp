@@ -116,7 +116,7 @@ void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIH
     auto& rewarded = watch.GetGameObject().AddComponent<SimpleRewardedVideoHandler>();
     rewarded.CurrentRewardedVideoAction = kCoinVideoAction;
     auto& waiting = watch.GetGameObject().AddComponent<RewardedVideoButton>();
-    waiting.WatchBtn = watch;
+    waiting.WatchVideoBtn = watch;
     waiting.RewardedHandler = rewarded;
     waiting.RewardedAction = kCoinVideoAction;
     auto& notReady = MakeLabel(parts.world, panel, "NotReadyText", {640, 185}, {640, 50},
@@ -244,18 +244,18 @@ void BuildTeacherSelection(SceneParts& parts) {
     auto& choice = screen.AddComponent<TeacherChoiceView>();
     choice.FemaleTeacher = female;
     choice.MaleTeacher = male;
-    auto label = [&](const std::string& name, const std::string& caption, platform::Ref<platform::Image>& backing,
-                     platform::Ref<GameObject>& tick) {
+    auto label = [&](const std::string& name, const std::string& tickName, const std::string& caption,
+                     platform::Ref<platform::Image>& backing, platform::Ref<GameObject>& tick) {
         GameObject& tag = MakePanel(parts.world, screen, name, kScreenCentre, {280, 60}, {1, 1, 1, 0.85f}, false);
         AnchorTo(tag, kCentre);
         MakeLabel(parts.world, tag, "Name", {665, 360}, {220, 50}, caption, 30.0f).color = kInk;
-        GameObject& mark = MakePanel(parts.world, tag, "Tick", {530, 360}, {40, 40}, kInk, false);
+        GameObject& mark = MakePanel(parts.world, tag, tickName, {530, 360}, {40, 40}, kInk, false);
         mark.GetComponent<platform::Image>()->sprite = TickSprite();
         backing = *tag.GetComponent<platform::Image>();
         tick = mark;
     };
-    label("FemaleLabel", "Female teacher", choice.FemaleLabel, choice.FemaleTick);
-    label("MaleLabel", "Male teacher", choice.MaleLabel, choice.MaleTick);
+    label("FemaleLabel", "FemaleTick", "Female teacher", choice.FemaleLabel, choice.FemaleTick);
+    label("MaleLabel", "MaleTick", "Male teacher", choice.MaleLabel, choice.MaleTick);
     parts.menu.CharacterSelectionScreen = screen;
 }
 }  // namespace

@@ -96,8 +96,8 @@ namespace schoolday::testing {
 TEST_F(TeacherSelection, TheChosenTeachersLabelIsTickedAndEachLabelStandsOverItsFigure) {
     Open();
     Do("frames 1");
-    EXPECT_TRUE(IsActive("CharacterSelectionScreen/FemaleLabel/Tick")) << "the female teacher until one is tapped";
-    EXPECT_FALSE(IsActive("CharacterSelectionScreen/MaleLabel/Tick"));
+    EXPECT_TRUE(IsActive("CharacterSelectionScreen/FemaleLabel/FemaleTick")) << "the female teacher until one is tapped";
+    EXPECT_FALSE(IsActive("CharacterSelectionScreen/MaleLabel/MaleTick"));
     const float femaleX = Do("get CharacterSelectionScreen/FemaleLabel")["transform"]["position"][0];
     const float maleX = Do("get CharacterSelectionScreen/MaleLabel")["transform"]["position"][0];
     EXPECT_LT(femaleX, maleX) << "the female figure stands on the left";
@@ -106,8 +106,8 @@ TEST_F(TeacherSelection, TheChosenTeachersLabelIsTickedAndEachLabelStandsOverIts
     Do("wait 1.5");
     Do(std::string("tap ") + kMale);
     Do("frames 1");
-    EXPECT_FALSE(IsActive("CharacterSelectionScreen/FemaleLabel/Tick"));
-    EXPECT_TRUE(IsActive("CharacterSelectionScreen/MaleLabel/Tick"));
+    EXPECT_FALSE(IsActive("CharacterSelectionScreen/FemaleLabel/FemaleTick"));
+    EXPECT_TRUE(IsActive("CharacterSelectionScreen/MaleLabel/MaleTick"));
 }
 
 }  // namespace schoolday::testing
