@@ -9,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
@@ -210,10 +211,21 @@ TEST_F(DropdownList, TheKeysOpenTheListStepThroughItAndChoose) {
     EXPECT_EQ(dropdown.Value(), 1) << "cancelled, the choice stays";
 }
 
-TEST_F(DropdownList, AHiddenListDoesNotStayOpen) {
+TEST_F(DropdownList, AListHiddenOrCoveredDoesNotStayOpen) {
     Click({640, 400});
     dropdown.GetGameObject().SetActive(false);
     dropdown.GetGameObject().SetActive(true);
+    EXPECT_FALSE(dropdown.IsOpen());
+
+    // Something that comes over the box (an ad) closes the list; the keys
+    // do not open a covered one.
+    Click({640, 400});
+    GameObject& ad = world.CreateObject("Ad");
+    ad.AddComponent<Canvas>().sortingOrder = 100;
+    Make<Image>("Panel", {640, 360}, {1280, 720}, &ad);
+    Frame();
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_FALSE(ui.PressKey(world, UiSystem::Key::Down));
     EXPECT_FALSE(dropdown.IsOpen());
 }
 

@@ -146,8 +146,10 @@ bool UiSystem::PressKey(World& world, Key key) {
         // The topmost drop-down on screen opens to the keys.
         WidgetsInDrawOrder(world, hits_);
         for (auto it = hits_.rbegin(); it != hits_.rend() && !dropdown; ++it) dropdown = dynamic_cast<Dropdown*>(*it);
-        if (!dropdown || dropdown->options.empty()) return false;
+        if (!dropdown || dropdown->options.empty() || Covered(world, *dropdown, ScreenRectOf(*dropdown).Centre()))
+            return false;
         dropdown->Open();
+        openedList_ = dropdown;
         return true;
     }
     switch (key) {
@@ -160,6 +162,10 @@ bool UiSystem::PressKey(World& world, Key key) {
 }
 
 void UiSystem::RoutePointer(World& world, const InputState& input) {
+    if (Dropdown* list = openedList_.Get()) {
+        if (!list->IsOpen()) openedList_ = nullptr;
+        else if (Covered(world, *list, ScreenRectOf(*list).Centre())) list->Close();
+    }
     const glm::vec2 point = input.PointerPosition();
     if (input.PointerDownThisFrame()) {
         ShowPressed(pressed_.Get(), false);
@@ -181,7 +187,10 @@ void UiSystem::RoutePointer(World& world, const InputState& input) {
         // The list takes the press whatever it was on: a row chooses, the rest closes.
         if (list && pressedRow_ >= 0 && OptionAt(*list, point) == pressedRow_) list->Choose(pressedRow_);
         else if (list) list->Close();
-        if (box && box->GetGameObject().ActiveInHierarchy() && HitTest(world, point) == box) box->Open();
+        if (box && box->GetGameObject().ActiveInHierarchy() && HitTest(world, point) == box) {
+            box->Open();
+            openedList_ = box;
+        }
         return;
     }
     // Pushed in while the pointer stays on it; sliding off lets it out.

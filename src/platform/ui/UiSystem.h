@@ -27,7 +27,8 @@
 // An open Dropdown's list lies above everything: while it is open a press
 // goes to it (a row chooses, anywhere else closes the list) and to nothing
 // beneath. The navigation keys work the open list, or open the topmost drop-
-// down on screen.
+// down on screen that nothing covers. Something that comes over an open
+// list's box (an ad, a form) closes the list.
 //
 //     ui.SetScreenSize({1920, 1080});
 //     ui.RoutePointer(world, input);        // once a frame, before updates
@@ -128,6 +129,8 @@ private:
     Ref<Dropdown> pressedBox_;
     Ref<Dropdown> pressedList_;
     int pressedRow_ = -1;
+    // The list the player opened, closed again when something comes over its box.
+    Ref<Dropdown> openedList_;
     // Scratch space kept between frames so a steady frame allocates nothing.
     mutable std::vector<Entry> entries_;
     mutable std::vector<Widget*> hits_;
