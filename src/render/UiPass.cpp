@@ -55,6 +55,14 @@ glm::vec4 FaceColor(const platform::Image& image) {
 
 platform::Rect Moved(platform::Rect rect, glm::vec2 by) { return {rect.min + by, rect.max + by}; }
 
+// As UiSystem::OpenDropdown finds it, from the widgets already gathered.
+const platform::Dropdown* TopmostOpenList(const std::vector<platform::Widget*>& widgets) {
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+        if (const auto* dropdown = dynamic_cast<const platform::Dropdown*>(*it); dropdown && dropdown->IsOpen())
+            return dropdown;
+    return nullptr;
+}
+
 // A small downward arrow at the right end of a closed drop-down's box.
 void AddArrow(QuadBatch& batch, const platform::Rect& box, GLuint disc) {
     const float height = box.max.y - box.min.y;
@@ -85,7 +93,7 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
     batch_.Begin(glm::ortho(0.0f, static_cast<float>(framebuffer.x), 0.0f, static_cast<float>(framebuffer.y)));
     for (const platform::Widget* widget : widgets_) DrawWidget(*widget, ui, textures);
     // An open list lies over everything else, as it takes every press.
-    if (const platform::Dropdown* open = ui.OpenDropdown(runtime.Scene())) {
+    if (const platform::Dropdown* open = TopmostOpenList(widgets_)) {
         for (int row = 0; row < static_cast<int>(open->options.size()); ++row) {
             const platform::Rect rect = ui.OptionScreenRect(*open, row);
             const bool marked = row == open->Highlighted();
