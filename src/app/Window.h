@@ -47,6 +47,8 @@ public:
     // The arrow and Enter keys pressed since the last call, in order, for
     // the UI's lists.
     std::vector<platform::UiSystem::Key> TakeNavigationKeys();
+    // As if the player pressed that key, for automation.
+    void InjectNavigationKey(platform::UiSystem::Key key) { navigation_.push_back(key); }
     // The window lost the focus or was minimised since the last call.
     bool TakeFocusLoss();
     // What the window system's focus and minimise reports do; automation

@@ -60,8 +60,13 @@ json Texts(WindowApp& app) {
 
 // Through the window's own input path, so the game sees what a player's key does.
 json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
-    if (args.size() != 1 || args[0] != "escape") return Driver::Fail("usage: key escape");
-    app.GetWindow().InjectEscape();
+    using UiKey = platform::UiSystem::Key;
+    const std::string name = args.size() == 1 ? args[0] : "";
+    if (name == "escape") app.GetWindow().InjectEscape();
+    else if (name == "up") app.GetWindow().InjectNavigationKey(UiKey::Up);
+    else if (name == "down") app.GetWindow().InjectNavigationKey(UiKey::Down);
+    else if (name == "enter") app.GetWindow().InjectNavigationKey(UiKey::Confirm);
+    else return Driver::Fail("usage: key escape|up|down|enter");
     for (int frame = 0; frame < 2; ++frame) {
         app.FeedInput();
         driver.Step();

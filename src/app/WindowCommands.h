@@ -2,7 +2,7 @@
 //   screenshot FILE   the frame as the player sees it, saved as PNG
 //   resize W H        resizes the window; the UI refits at once
 //   texts             every text drawn: its box, its words' rectangle, its pixel size
-//   key escape        Escape as the player presses it (two frames)
+//   key escape        Escape as the player presses it (two frames); also up, down, enter
 //
 //     Driver driver(session);
 //     RegisterWindowCommands(driver, app);

@@ -125,6 +125,13 @@ TEST_P(Layout, EveryScreenFitsTheWindowWithNothingOverlappingAndTextLargeEnoughT
     Do("click AgeSelectionScreen/AgeSelectionDropDown");
     Check("02-age-list-open");
     Do("click AgeSelectionScreen/AgeSelectionDropDown");
+    // The keys, through the window's own input, choose too.
+    Do("key down");
+    Do("key down");
+    Do("key enter");
+    const json age = Do("get AgeSelectionScreen/AgeSelectionDropDown")["components"]["Dropdown"];
+    EXPECT_EQ(age["value"], 1);
+    EXPECT_FALSE(age["open"]);
     Do("click AgeSelectionScreen/ConfirmBtn");
     Check("03-main-menu");
     // Held down, Play shows pressed; slid off and let go, it does nothing.
