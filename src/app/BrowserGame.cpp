@@ -3,7 +3,7 @@
 #include "app/BrowserCommands.h"
 #include "app/BrowserPage.h"
 #include "app/WindowCommands.h"
-#include "audio/SpeakerChoice.h"
+#include "audio/OpenAlAudioDevice.h"
 
 namespace schoolday::app {
 
@@ -28,11 +28,14 @@ BrowserGame* BrowserGame::Current() { return gGame.get(); }
 BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render::Renderer> renderer,
                          const Options& options)
     : window_(std::move(window)), renderer_(std::move(renderer)) {
-    std::string audioNote;
-    session_ = std::make_unique<GameSession>(options, true, audio::ChooseSpeakers(audioNote));
+    // The page's sound output is made on the player's first tap or key
+    // (StartSound), where the browser would hold it silent until then anyway.
+    auto speakers = std::make_unique<platform::SpeakersOnRequest>(
+        [](std::string& why) -> std::unique_ptr<platform::AudioDevice> { return audio::OpenAlAudioDevice::Open(why); });
+    speakers_ = speakers.get();
+    session_ = std::make_unique<GameSession>(options, true, std::move(speakers));
     platform::Log& log = session_->Runtime().Logger();
     log.Info("browser: " + renderer_->DriverName());
-    if (!audioNote.empty()) log.Warning(audioNote);
     if (!renderer_->Warnings().empty()) log.Warning(renderer_->Warnings());
 
     FitCanvasToPage(*window_);
@@ -66,6 +69,12 @@ std::string BrowserGame::Drive(std::string_view line) {
         TellPage("ended");
     }
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void BrowserGame::StartSound() {
+    if (speakers_->Opened()) return;
+    std::string note;
+    if (!speakers_->Open(note)) session_->Runtime().Logger().Warning(note);
 }
 
 void BrowserGame::Save() { session_->Runtime().Store().Flush(); }

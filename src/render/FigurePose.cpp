@@ -158,7 +158,7 @@ FigurePose Fidgeting(float t, float length) {
 FigurePose Throwing(float t, float length) {
     FigurePose p;
     const float swing = std::sin(kTau * 0.5f * Progress(t, length));
-    p.bow = 12.0f * swing;
+    p.bow = 5.0f * swing;
     p.armRForward = 85.0f * swing;
     p.elbowR = 10.0f;
     p.mood = 0.5f;
@@ -168,9 +168,10 @@ FigurePose Throwing(float t, float length) {
 // Arms flung up, a nod, a grin.
 FigurePose Cheering(float t) {
     FigurePose p;
+    // Flung up and out to the sides, a V over the head that leaves the face clear.
     const float up = Smooth(Progress(t, 0.3f));
-    p.armLForward = p.armRForward = 150.0f * up;
-    p.armLOut = p.armROut = 6.0f + 30.0f * up;
+    p.armLForward = p.armRForward = 15.0f * up;
+    p.armLOut = p.armROut = 6.0f + 140.0f * up;
     p.elbowL = p.elbowR = 15.0f;
     p.headNod = -12.0f + 14.0f * std::abs(Wave(t, 0.5f));
     p.bow = 3.0f * std::abs(Wave(t, 0.5f));
@@ -194,7 +195,7 @@ FigurePose Sulking(float t) {
 FigurePose Jumping(float t, float length) {
     FigurePose p = Cheering(t);
     p.lift = 0.18f * std::abs(Wave(t, 0.5f)) * (1.0f - Progress(t, length));
-    p.armROut = 30.0f + 15.0f * Wave(t, 0.5f);
+    p.armROut = 146.0f + 12.0f * Wave(t, 0.5f);
     p.bow = 0.0f;
     return p;
 }

@@ -118,7 +118,7 @@ std::vector<MeshVertex> BuildPrimitive(PrimitiveMesh mesh, PrimitiveDetail detai
         case PrimitiveMesh::Box: return Box();
         case PrimitiveMesh::Sphere: return Sphere(segments, full ? 4 : 2);
         case PrimitiveMesh::Cylinder: return Cylinder(segments);
-        case PrimitiveMesh::Capsule: return Capsule(segments, full ? 3 : 1);
+        case PrimitiveMesh::Capsule: return Capsule(segments, full ? 3 : 2);
         case PrimitiveMesh::Quad: return Quad();
     }
     return Box();

@@ -30,7 +30,8 @@ constexpr int kAdLayer = 100;
 constexpr int kConsentLayer = 110;
 
 const AdsConfig& LoadConfig(World& world, const GameContent& content) {
-    if (!content.adsError.empty()) world.GetLog().Error(content.adsError + " (ads run with the built-in settings)");
+    for (const std::string& error : content.adsErrors)
+        world.GetLog().Error(error + " (ads run with the built-in settings)");
     return content.ads;
 }
 

@@ -22,6 +22,7 @@
 #include "presentation/SoundManager.h"
 #include "scene/ClassProps.h"
 #include "scene/Figures.h"
+#include "scene/Rooms.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
 #include "scene/UiIcons.h"
@@ -44,8 +45,8 @@ constexpr glm::vec2 kPictureSize{300.0f, 220.0f};
 constexpr const char* kCoinVideoAction = "ClassCoins";
 
 const CareerData& LoadCareer(SceneParts& parts) {
-    if (!parts.content.careerError.empty())
-        parts.world.GetLog().Error(parts.content.careerError + " (the built-in classes are used instead)");
+    for (const std::string& error : parts.content.careerErrors)
+        parts.world.GetLog().Error(error + " (the built-in classes are used instead)");
     return parts.content.career;
 }
 
@@ -232,6 +233,7 @@ void BuildTeacherSelection(SceneParts& parts) {
     camera.depth = 5;
     GameObject& female = MakeSelectableTeacher(parts, group, "FemaleTeacher", "Female Teacher", false, {39.2f, 0.0f, 0.0f});
     GameObject& male = MakeSelectableTeacher(parts, group, "MaleTeacher", "Male Teacher", true, {40.8f, 0.0f, 0.0f});
+    BuildTeacherSelectionSet(parts.world, group, {40.0f, 0.0f, 0.0f});
 
     GameObject& screen = MakeScreen(parts.world, "CharacterSelectionScreen", 0, false);
     auto& handler = screen.AddComponent<CharacterSelectionUIHandler>();

@@ -26,6 +26,8 @@ constexpr int kClassSize = 6;
 constexpr float kFacingFront = 90.0f;
 // Waiting pupils face the front of the queue (+z).
 constexpr float kFacingQueue = 0.0f;
+// Where the line stands: 1.15 m short of the camera at x = 4.36.
+constexpr float kHandInX = 3.2f;
 
 GameObject& Group(platform::World& world, GameObject& level, const std::string& name) {
     GameObject& group = world.CreateObject(name, &level);
@@ -110,10 +112,12 @@ void BuildSeatedClass(platform::World& world, GameObject& level, LevelManager& d
 
 void BuildLine(platform::World& world, GameObject& level, LevelManager& driver) {
     GameObject& group = Group(world, level, "Characters_StandinLine");
-    // The first in line stands before the teacher; the others wait behind,
-    // one walk (1.2 m) apart, so each steps up into the place just left.
+    // The first in line stands an arm's length and a little before the
+    // teacher's camera, clear of its near plane whatever the pose; the others
+    // wait behind, one walk (1.2 m) apart, so each steps up into the place
+    // just left.
     for (int place = 0; place < 3; ++place) {
-        const glm::vec3 feet{3.5f, kFloorY, -14.65f - 1.2f * static_cast<float>(place)};
+        const glm::vec3 feet{kHandInX, kFloorY, -14.65f - 1.2f * static_cast<float>(place)};
         GameObject& pupil = MakeFigure(world, group, "Student_" + std::to_string(place + 1), feet,
                                        place == 0 ? kFacingFront : kFacingQueue, StudentLook(place + 7));
         pupil.GetComponent<platform::Animator>()->Play("Idle Stand");

@@ -13,6 +13,9 @@ constexpr int kBox = 0;
 constexpr int kSphere = 1;
 constexpr int kCylinder = 2;
 
+constexpr glm::vec4 kPaint{0.97f, 0.90f, 0.76f, 1.0f};
+constexpr glm::vec4 kLowerWall{0.62f, 0.80f, 0.70f, 1.0f};
+constexpr glm::vec4 kTrim{0.50f, 0.68f, 0.58f, 1.0f};
 constexpr glm::vec4 kWood{0.78f, 0.58f, 0.38f, 1.0f};
 constexpr glm::vec4 kDarkWood{0.52f, 0.36f, 0.24f, 1.0f};
 constexpr glm::vec4 kMetal{0.55f, 0.58f, 0.62f, 1.0f};
@@ -80,6 +83,19 @@ std::vector<Polyline> Letter(char c) {
     }
 }
 }  // namespace
+
+void PaintedWall(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
+                 float height, glm::vec3 inward) {
+    MakeProp(world, parent, name, centre, size, kPaint);
+    const glm::vec3 band = centre + inward * 0.01f;
+    const glm::vec3 thin = glm::vec3(size.x > size.z ? size.x : 0.1f, 0.0f, size.z > size.x ? size.z : 0.1f);
+    MakeProp(world, parent, "LowerWall", {band.x, centre.y - height * 0.5f + 0.5f, band.z}, thin + glm::vec3(0, 1.0f, 0),
+             kLowerWall);
+    MakeProp(world, parent, "Rail", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 1.0f, band.z + inward.z * 0.01f},
+             thin + glm::vec3(0, 0.05f, 0), kTrim);
+    MakeProp(world, parent, "Skirting", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 0.06f, band.z + inward.z * 0.01f},
+             thin + glm::vec3(0, 0.12f, 0), kTrim * 0.8f);
+}
 
 GameObject& Piece(World& world, GameObject& parent, const std::string& name, glm::vec3 at, float yaw) {
     GameObject& piece = world.CreateObject(name, &parent);
@@ -152,8 +168,9 @@ void Clock(World& world, GameObject& parent, glm::vec3 at, float yaw) {
         const float a = 6.2831853f * static_cast<float>(hour) / 12.0f;
         Box(world, clock, "Tick", {0.15f * std::sin(a), 0.15f * std::cos(a), 0.05f}, {0.018f, 0.018f, 0.01f}, kInk);
     }
-    Stroke(world, clock, {0.0f, 0.0f}, {-0.085f, 0.05f}, 0.016f, 0.055f, kInk);
-    Stroke(world, clock, {0.0f, 0.0f}, {0.07f, 0.11f}, 0.012f, 0.06f, kInk);
+    // Seen from the room, the piece's +x is on the left: ten to the left, two to the right.
+    Stroke(world, clock, {0.0f, 0.0f}, {0.085f, 0.05f}, 0.016f, 0.055f, kInk);
+    Stroke(world, clock, {0.0f, 0.0f}, {-0.07f, 0.11f}, 0.012f, 0.06f, kInk);
 }
 
 void Poster(World& world, GameObject& parent, glm::vec3 at, float yaw, glm::vec2 size, int kind) {
@@ -265,6 +282,9 @@ void Chalkboard(World& world, GameObject& parent, glm::vec3 at, float yaw, glm::
     Box(world, board, "ChalkStick", {size.x * 0.3f, -size.y * 0.5f - 0.025f, 0.08f}, {0.08f, 0.02f, 0.02f}, kChalk);
     GameObject& writing = world.CreateObject("Chalk", &board);
     writing.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.055f});
+    // Whoever reads the board faces the piece's -z, with its +x on their
+    // left: the writing is laid out mirrored so it reads left to right.
+    writing.GetTransform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     // As large as fits across two thirds of the board, centred in its upper half.
     const float letters = static_cast<float>(text.size());
     const float cell = std::min(size.x * 0.75f / (letters * 5.0f), size.y * 0.35f / 6.0f);

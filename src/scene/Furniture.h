@@ -18,6 +18,11 @@ namespace schoolday::scene {
 using platform::GameObject;
 using platform::World;
 
+// A wall box `size` big about `centre`, `height` tall, with a painted lower
+// band, a rail and a skirting on the side that faces `inward` (a unit axis).
+void PaintedWall(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
+                 float height, glm::vec3 inward);
+
 // An object at `at`, turned by `yaw`, for a piece's parts to hang from.
 GameObject& Piece(World& world, GameObject& parent, const std::string& name, glm::vec3 at, float yaw);
 

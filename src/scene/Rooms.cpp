@@ -9,9 +9,6 @@ namespace schoolday::scene {
 
 namespace {
 constexpr glm::vec4 kFloor{0.80f, 0.66f, 0.48f, 1.0f};
-constexpr glm::vec4 kWall{0.97f, 0.90f, 0.76f, 1.0f};
-constexpr glm::vec4 kLowerWall{0.62f, 0.80f, 0.70f, 1.0f};
-constexpr glm::vec4 kTrim{0.50f, 0.68f, 0.58f, 1.0f};
 // Ceilings face down, away from the sun: a little over white reads as white.
 constexpr glm::vec4 kCeiling{1.25f, 1.22f, 1.15f, 1.0f};
 constexpr glm::vec4 kSofa{0.42f, 0.58f, 0.80f, 1.0f};
@@ -19,20 +16,6 @@ constexpr glm::vec4 kMug{0.95f, 0.45f, 0.35f, 1.0f};
 constexpr glm::vec4 kDoor{0.62f, 0.45f, 0.32f, 1.0f};
 constexpr int kCylinder = 2;
 
-// A wall `length` long from `a`, with a painted lower band and a skirting;
-// `inward` is the yaw its room side faces.
-void Wall(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size, float height,
-          glm::vec3 inward) {
-    MakeProp(world, parent, name, centre, size, kWall);
-    const glm::vec3 band = centre + inward * 0.01f;
-    const glm::vec3 thin = glm::vec3(size.x > size.z ? size.x : 0.1f, 0.0f, size.z > size.x ? size.z : 0.1f);
-    MakeProp(world, parent, "LowerWall", {band.x, centre.y - height * 0.5f + 0.5f, band.z}, thin + glm::vec3(0, 1.0f, 0),
-             kLowerWall);
-    MakeProp(world, parent, "Rail", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 1.0f, band.z + inward.z * 0.01f},
-             thin + glm::vec3(0, 0.05f, 0), kTrim);
-    MakeProp(world, parent, "Skirting", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 0.06f, band.z + inward.z * 0.01f},
-             thin + glm::vec3(0, 0.12f, 0), kTrim * 0.8f);
-}
 }  // namespace
 
 void BuildClassroomShell(World& world, GameObject& walls) {
@@ -41,10 +24,10 @@ void BuildClassroomShell(World& world, GameObject& walls) {
     const float midX = 3.0f, midZ = -14.65f, height = 3.0f, f = kFloorY;
     MakeProp(world, walls, "Floor", {midX, f - 0.05f, midZ}, {9.0f, 0.1f, 8.7f}, kFloor);
     MakeProp(world, walls, "Ceiling", {midX, f + height + 0.05f, midZ}, {9.0f, 0.1f, 8.7f}, kCeiling);
-    Wall(world, walls, "WindowWall", {midX, f + height / 2, -19.05f}, {9.0f, height, 0.1f}, height, {0, 0, 1});
-    Wall(world, walls, "DoorWall", {midX, f + height / 2, -10.25f}, {9.0f, height, 0.1f}, height, {0, 0, -1});
-    Wall(world, walls, "BackWall", {-1.55f, f + height / 2, midZ}, {0.1f, height, 8.7f}, height, {1, 0, 0});
-    Wall(world, walls, "FrontWall", {7.55f, f + height / 2, midZ}, {0.1f, height, 8.7f}, height, {-1, 0, 0});
+    PaintedWall(world, walls, "WindowWall", {midX, f + height / 2, -19.05f}, {9.0f, height, 0.1f}, height, {0, 0, 1});
+    PaintedWall(world, walls, "DoorWall", {midX, f + height / 2, -10.25f}, {9.0f, height, 0.1f}, height, {0, 0, -1});
+    PaintedWall(world, walls, "BackWall", {-1.55f, f + height / 2, midZ}, {0.1f, height, 8.7f}, height, {1, 0, 0});
+    PaintedWall(world, walls, "FrontWall", {7.55f, f + height / 2, midZ}, {0.1f, height, 8.7f}, height, {-1, 0, 0});
     for (int row = 0; row < 2; ++row)
         for (int lamp = 0; lamp < 3; ++lamp)
             CeilingLamp(world, walls, {0.2f + 2.6f * static_cast<float>(lamp), f + height, -16.2f + 3.1f * static_cast<float>(row)},
@@ -66,13 +49,25 @@ void BuildClassroomShell(World& world, GameObject& walls) {
     PottedPlant(world, walls, {-1.1f, f, -10.8f}, 1.1f);
 }
 
+void BuildTeacherSelectionSet(World& world, GameObject& set, glm::vec3 between) {
+    // The corner of a classroom behind the two teachers, seen from in front
+    // of them (the camera looks along +z).
+    const glm::vec3 o = between;
+    MakeProp(world, set, "Floor", o + glm::vec3{0.0f, -0.05f, 1.0f}, {9.0f, 0.1f, 7.0f}, kFloor);
+    PaintedWall(world, set, "BackWall", o + glm::vec3{0.0f, 1.6f, 2.3f}, {9.0f, 3.2f, 0.1f}, 3.2f, {0, 0, -1});
+    Chalkboard(world, set, o + glm::vec3{0.0f, 1.75f, 2.25f}, 180.0f, {2.4f, 1.0f}, "HELLO");
+    Window(world, set, "Window", o + glm::vec3{-2.6f, 1.7f, 2.25f}, 180.0f, {1.3f, 1.2f}, 1);
+    Shelves(world, set, o + glm::vec3{2.6f, 0.0f, 2.25f}, 180.0f, 1.4f, 3);
+    PottedPlant(world, set, o + glm::vec3{-1.6f, 0.0f, 1.8f}, 1.2f);
+}
+
 void BuildStaffRoom(World& world, GameObject& room) {
     // Seen by the menu camera at (0, 1.6, -4) looking along +z.
     MakeProp(world, room, "Floor", {0.0f, -0.05f, 0.0f}, {16.0f, 0.1f, 14.0f}, {0.86f, 0.74f, 0.58f, 1.0f});
     MakeProp(world, room, "Ceiling", {0.0f, 3.6f, 0.0f}, {16.0f, 0.1f, 14.0f}, kCeiling);
-    Wall(world, room, "BackWall", {0.0f, 1.8f, 5.0f}, {16.0f, 3.6f, 0.1f}, 3.6f, {0, 0, -1});
-    Wall(world, room, "LeftWall", {-7.0f, 1.8f, 0.0f}, {0.1f, 3.6f, 14.0f}, 3.6f, {1, 0, 0});
-    Wall(world, room, "RightWall", {7.0f, 1.8f, 0.0f}, {0.1f, 3.6f, 14.0f}, 3.6f, {-1, 0, 0});
+    PaintedWall(world, room, "BackWall", {0.0f, 1.8f, 5.0f}, {16.0f, 3.6f, 0.1f}, 3.6f, {0, 0, -1});
+    PaintedWall(world, room, "LeftWall", {-7.0f, 1.8f, 0.0f}, {0.1f, 3.6f, 14.0f}, 3.6f, {1, 0, 0});
+    PaintedWall(world, room, "RightWall", {7.0f, 1.8f, 0.0f}, {0.1f, 3.6f, 14.0f}, 3.6f, {-1, 0, 0});
     for (int lamp = 0; lamp < 3; ++lamp)
         for (int row = 0; row < 2; ++row)
             CeilingLamp(world, room, {-4.0f + 4.0f * static_cast<float>(lamp), 3.55f, -1.0f + 3.5f * static_cast<float>(row)},
