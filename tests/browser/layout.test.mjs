@@ -68,7 +68,15 @@ describe("The screens on a phone held sideways", () => {
     const box = await game.locate("AgeSelectionScreen/AgeSelectionDropDown");
     await game.page.touchscreen.tap(box.x, box.y);
     await check("02-age-list-open");
-    await game.page.touchscreen.tap(box.x, box.y);
+    // A finger on a row of the open list takes it.
+    const { texts } = await game.run("texts");
+    const row = texts.find((t) => t.path === "AgeSelectionScreen/AgeSelectionDropDown" && t.text === "13 to 17");
+    assert.ok(row, "the list shows its rows");
+    const at = await game.pagePoint([(row.box[0] + row.box[2]) / 2, (row.box[1] + row.box[3]) / 2]);
+    await game.page.touchscreen.tap(at.x, at.y);
+    const age = (await game.run("get AgeSelectionScreen/AgeSelectionDropDown")).components.Dropdown;
+    assert.equal(age.value, 1);
+    assert.equal(age.open, false);
     await game.tapButton("AgeSelectionScreen/ConfirmBtn");
     await check("03-main-menu");
     await game.tapButton("MainMenu/TeacherBtn");
