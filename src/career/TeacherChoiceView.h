@@ -22,7 +22,7 @@ public:
     platform::Ref<platform::GameObject> FemaleTick;
     platform::Ref<platform::GameObject> MaleTick;
     // How far above the figure's feet the label stands, in metres.
-    float LabelHeight = 2.0f;
+    float LabelHeight = 2.15f;
 
     void Reflect(platform::FieldVisitor& v) override;
 
