@@ -107,10 +107,10 @@ void Face(World& world, GameObject& head, const FigureLook& look, float hs) {
         Part(world, head, "Eye", {side * 0.19f * hs, 0.5f * hs, 0.44f * hs}, {0.1f * hs, 0.14f * hs, 0.08f * hs}, kEyes,
              PrimitiveMesh::Sphere);
         Tilted(Part(world, head, "Brow", {side * 0.2f * hs, 0.67f * hs, 0.45f * hs}, {0.24f * hs, 0.05f * hs, 0.06f * hs},
-                    look.hair * 0.8f + glm::vec4(0, 0, 0, 0.2f), PrimitiveMesh::Box),
+                    Shade(look.hair, 0.8f), PrimitiveMesh::Box),
                side * -8.0f);
     }
-    Part(world, head, "Nose", {0.0f, 0.38f * hs, 0.48f * hs}, glm::vec3(0.12f * hs), look.skin * 0.93f + glm::vec4(0, 0, 0, 0.07f),
+    Part(world, head, "Nose", {0.0f, 0.38f * hs, 0.48f * hs}, glm::vec3(0.12f * hs), Shade(look.skin, 0.93f),
          PrimitiveMesh::Sphere);
     Mouth(world, head, rig::kSmile, {0.0f, 0.24f * hs, 0.44f * hs}, 1.0f);
     Mouth(world, head, rig::kFrown, {0.0f, 0.22f * hs, 0.44f * hs}, -1.0f);

@@ -48,6 +48,9 @@ platform::GameObject& MakeFigure(platform::World& world, platform::GameObject& p
 // shadow and the hips, so an object added after them is the third child.
 void AddFigureBody(platform::World& world, platform::GameObject& figure, const FigureLook& look);
 
+// `color` made lighter or darker by `factor`, as solid as it was.
+inline glm::vec4 Shade(glm::vec4 color, float factor) { return {glm::vec3(color) * factor, color.a}; }
+
 // A simple prop made of one coloured primitive.
 platform::GameObject& MakeProp(platform::World& world, platform::GameObject& parent, const std::string& name,
                                glm::vec3 localCentre, glm::vec3 size, glm::vec4 color, int mesh = 0);

@@ -90,9 +90,9 @@ void BuildStaffRoom(World& world, GameObject& room) {
     MakeProp(world, room, "Papers", {0.0f, 0.8f, 2.2f}, {0.4f, 0.02f, 0.3f}, {0.97f, 0.96f, 0.92f, 1.0f});
     GameObject& sofa = Piece(world, room, "Sofa", {-4.5f, 0.0f, 3.7f}, 180.0f);
     MakeProp(world, sofa, "Seat", {0.0f, 0.25f, 0.0f}, {2.6f, 0.5f, 0.9f}, kSofa);
-    MakeProp(world, sofa, "Back", {0.0f, 0.7f, 0.35f}, {2.6f, 0.9f, 0.25f}, kSofa * 0.9f);
+    MakeProp(world, sofa, "Back", {0.0f, 0.7f, 0.35f}, {2.6f, 0.9f, 0.25f}, Shade(kSofa, 0.9f));
     for (float side : {-1.0f, 1.0f})
-        MakeProp(world, sofa, "Arm", {side * 1.25f, 0.45f, 0.0f}, {0.2f, 0.5f, 0.9f}, kSofa * 0.85f);
+        MakeProp(world, sofa, "Arm", {side * 1.25f, 0.45f, 0.0f}, {0.2f, 0.5f, 0.9f}, Shade(kSofa, 0.85f));
     MakeShadow(world, sofa, {0.0f, 0.008f, 0.0f}, {3.0f, 1.3f});
     PottedPlant(world, room, {5.5f, 0.0f, 4.2f}, 2.0f);
     PottedPlant(world, room, {-6.2f, 0.0f, 4.2f}, 1.6f);
