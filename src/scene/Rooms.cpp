@@ -78,7 +78,10 @@ void BuildStaffRoom(World& world, GameObject& room) {
     Shelves(world, room, {6.95f, 0.0f, 1.5f}, -90.0f, 2.0f, 2);
     Lockers(world, room, {-6.95f, 0.0f, 1.0f}, 90.0f, 5, {0.45f, 0.62f, 0.78f, 1.0f});
     Door(world, room, "StaffRoomDoor", {0.0f, 0.0f, 4.95f}, 180.0f, kDoor);
-    // The coffee table, the sofa and what stands about.
+    // A rug with a border under the table, the table, the sofa and what
+    // stands about.
+    MakeProp(world, room, "Rug", {0.0f, 0.006f, 1.4f}, {6.4f, 0.012f, 4.2f}, {0.55f, 0.66f, 0.82f, 1.0f});
+    MakeProp(world, room, "RugMiddle", {0.0f, 0.014f, 1.4f}, {5.6f, 0.012f, 3.4f}, {0.93f, 0.78f, 0.52f, 1.0f});
     GameObject& table = Piece(world, room, "Table", {0.0f, 0.0f, 2.0f}, 0.0f);
     MakeProp(world, table, "Top", {0.0f, 0.75f, 0.0f}, {3.0f, 0.08f, 1.4f}, {0.70f, 0.50f, 0.32f, 1.0f});
     for (float x : {-1.3f, 1.3f})
@@ -88,7 +91,7 @@ void BuildStaffRoom(World& world, GameObject& room) {
     MakeProp(world, room, "Mug", {0.5f, 0.87f, 1.8f}, {0.14f, 0.16f, 0.14f}, kMug, kCylinder);
     MakeProp(world, room, "Books", {-0.6f, 0.84f, 2.1f}, {0.5f, 0.12f, 0.35f}, {0.35f, 0.45f, 0.75f, 1.0f});
     MakeProp(world, room, "Papers", {0.0f, 0.8f, 2.2f}, {0.4f, 0.02f, 0.3f}, {0.97f, 0.96f, 0.92f, 1.0f});
-    GameObject& sofa = Piece(world, room, "Sofa", {-4.5f, 0.0f, 3.7f}, 180.0f);
+    GameObject& sofa = Piece(world, room, "Sofa", {-4.5f, 0.0f, 3.7f}, 0.0f);
     MakeProp(world, sofa, "Seat", {0.0f, 0.25f, 0.0f}, {2.6f, 0.5f, 0.9f}, kSofa);
     MakeProp(world, sofa, "Back", {0.0f, 0.7f, 0.35f}, {2.6f, 0.9f, 0.25f}, Shade(kSofa, 0.9f));
     for (float side : {-1.0f, 1.0f})
