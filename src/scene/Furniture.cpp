@@ -106,7 +106,7 @@ GameObject& Piece(World& world, GameObject& parent, const std::string& name, glm
 
 void PupilDesk(World& world, GameObject& parent, const std::string& number, glm::vec3 at, float yaw, float seatTop) {
     GameObject& desk = Piece(world, parent, "Desk_" + number, at, yaw);
-    constexpr float kTop = 0.64f, kNear = 0.16f, kFar = 0.66f;
+    constexpr float kTop = 0.64f, kNear = 0.22f, kFar = 0.7f;
     const float middle = (kNear + kFar) * 0.5f;
     Box(world, desk, "Top", {0.0f, kTop - 0.02f, middle}, {0.92f, 0.04f, kFar - kNear}, kWood);
     Box(world, desk, "Front", {0.0f, kTop * 0.55f, kFar - 0.02f}, {0.88f, kTop * 0.62f, 0.03f}, Shade(kWood, 0.9f));

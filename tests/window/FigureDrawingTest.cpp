@@ -202,6 +202,37 @@ TEST_F(ClassFromTheCamera, WithEveryHandUpEachPupilsMiddleIsStillInTheClear) {
             EXPECT_EQ(FirstHit(eye, *pupil, Boxes(*pupil)[0]->center), pupil->Name()) << pupil->Name() << " from y " << eye.y;
 }
 
+// A caught cheater stands up, turns to face +z and runs off (its root
+// motion carries it 9 m): the path, as wide as a pupil, meets no desk and
+// no chair but the one it sat on.
+TEST_F(ClassFromTheCamera, ACaughtPupilRunsOffWithoutPassingThroughDesksOrChairs) {
+    driver_->Characters_Sit_FindCheater->SetActive(true);
+    runtime_.Tick(1.0 / 60);
+    const render::SceneDrawList list = Drawn();
+    for (const GameObject* pupil : driver_->Characters_Sit_FindCheater->Children()) {
+        const glm::vec3 start = pupil->GetTransform().Position();
+        const std::string own = pupil->Name().substr(pupil->Name().find('_'));
+        for (const render::MeshDraw& m : list.meshes) {
+            const GameObject* piece = m.source->Parent();
+            if (piece && piece->Name() == "Shadow") continue;
+            if (!piece || (piece->Name().rfind("Desk_", 0) != 0 && piece->Name().rfind("Chair_", 0) != 0)) continue;
+            // Its own chair, and the shadows flat on the floor, are no obstacle.
+            if (piece->Name() == "Chair" + own || m.source->Name() == "Shadow") continue;
+            glm::vec3 low(1e9f), high(-1e9f);
+            for (float x : {-0.5f, 0.5f})
+                for (float y : {-0.5f, 0.5f})
+                    for (float z : {-0.5f, 0.5f}) {
+                        const glm::vec3 corner = glm::vec3(m.model * glm::vec4(x, y, z, 1.0f));
+                        low = glm::min(low, corner);
+                        high = glm::max(high, corner);
+                    }
+            const bool across = high.x > start.x - 0.2f && low.x < start.x + 0.2f;
+            const bool ahead = high.z > start.z && low.z < start.z + 9.0f;
+            EXPECT_FALSE(across && ahead) << pupil->Name() << " runs through " << piece->Name() << "/" << m.source->Name();
+        }
+    }
+}
+
 // A pupil handing in work comes no nearer the camera than an arm's length,
 // whatever it does at the front, and the next one stepping up stays behind it.
 TEST_F(ClassFromTheCamera, APupilHandingInStaysAnArmsLengthFromTheCamera) {
