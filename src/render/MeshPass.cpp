@@ -18,7 +18,7 @@ constexpr platform::PrimitiveMesh kPrimitives[] = {platform::PrimitiveMesh::Box,
                                                   platform::PrimitiveMesh::Quad};
 // Parts no wider than this (heads, limbs, props) use the coarser shapes: the
 // faceted look suits the flat light, and llvmpipe sets up fewer triangles.
-constexpr float kSmallPart = 0.8f;
+constexpr float kSmallPart = 0.3f;
 // Eyes, noses, hands, knobs: a handful of faces is round enough.
 constexpr float kTinyPart = 0.13f;
 // Room shells (floors, walls, ceilings) go after everything else: whatever

@@ -155,7 +155,7 @@ FigureLook StudentLook(int number) {
 FigureLook TeacherLook(bool male) {
     FigureLook look = male ? FigureLook{{0.36f, 0.54f, 0.80f, 1}, {0.28f, 0.29f, 0.33f, 1}, kSkins[1], kHair[3], 1.82f}
                            : FigureLook{{0.93f, 0.42f, 0.40f, 1}, {0.93f, 0.42f, 0.40f, 1}, kSkins[0], kHair[4], 1.7f};
-    look.hairStyle = male ? HairStyle::Short : HairStyle::Ponytail;
+    look.hairStyle = male ? HairStyle::Short : HairStyle::Bob;
     look.outfit = male ? Outfit::ShirtAndTie : Outfit::Dress;
     look.shoes = male ? glm::vec4{0.16f, 0.12f, 0.10f, 1} : glm::vec4{0.55f, 0.16f, 0.22f, 1};
     return look;

@@ -31,7 +31,7 @@ struct FigureLook {
 
 // A look from a small palette, varied by number so a class looks mixed.
 FigureLook StudentLook(int number);
-// The female teacher wears a coral dress and a ponytail, the male one a
+// The female teacher wears a coral dress and her hair in a bob, the male one a
 // blue shirt and tie, short dark hair and a beard, and stands taller.
 FigureLook TeacherLook(bool male);
 
