@@ -123,7 +123,9 @@ void Face(World& world, GameObject& head, const FigureLook& look, float hs) {
 void Arm(World& world, GameObject& torso, const FigureLook& look, const rig::Proportions& p, float side, float width) {
     GameObject& arm = Joint(world, torso, side > 0 ? rig::kArmR : rig::kArmL, {side * width, p.shoulder, 0.0f});
     const bool longSleeves = look.outfit == Outfit::ShirtAndTie;
-    Part(world, arm, "UpperArm", {0.0f, -p.upperArm * 0.5f, 0.0f}, {0.1f, p.upperArm + 0.06f, 0.1f}, look.shirt,
+    // A round shoulder over the top of the sleeve, however the arm turns.
+    Part(world, arm, "Shoulder", {0.0f, -0.01f, 0.0f}, glm::vec3(0.115f), look.shirt, PrimitiveMesh::Sphere);
+    Part(world, arm, "UpperArm", {0.0f, -p.upperArm * 0.5f - 0.01f, 0.0f}, {0.1f, p.upperArm + 0.02f, 0.1f}, look.shirt,
          PrimitiveMesh::Capsule);
     GameObject& elbow = Joint(world, arm, side > 0 ? rig::kElbowR : rig::kElbowL, {0.0f, -p.upperArm, 0.0f});
     Part(world, elbow, "Forearm", {0.0f, -p.foreArm * 0.5f, 0.0f}, {0.085f, p.foreArm + 0.04f, 0.085f},
