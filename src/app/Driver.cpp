@@ -117,9 +117,9 @@ json Driver::WaitFor(const Args& args) {
     long frames = 0;
     while (true) {
         objects.clear();
-        platform::CollectSceneAddresses(World(), objects);
+        platform::CollectActiveSceneAddresses(World(), objects);
         for (const auto& [object, address] : objects) {
-            if (!object->ActiveInHierarchy() || !platform::MatchesPathPattern(args[0], address)) continue;
+            if (!platform::MatchesPathPattern(args[0], address)) continue;
             json answer = Ok();
             answer["path"] = address;
             answer["frames"] = frames;
@@ -172,9 +172,9 @@ json Driver::State(const Args&) {
 
     json screens = json::array();
     std::vector<platform::AddressedObject> objects;
-    platform::CollectSceneAddresses(World(), objects);
+    platform::CollectActiveSceneAddresses(World(), objects);
     for (const auto& [object, address] : objects)
-        if (object->ActiveInHierarchy() && object->GetComponent<platform::Canvas>()) screens.push_back(address);
+        if (object->GetComponent<platform::Canvas>()) screens.push_back(address);
     answer["screens"] = std::move(screens);
 
     json log = json::array();
