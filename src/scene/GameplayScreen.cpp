@@ -59,7 +59,10 @@ void BuildPauseMenu(SceneParts& parts, GameObject& screen) {
     GameObject& menu = MakePanel(parts.world, screen, "PauseMenu", kScreenCentre, kFullScreen, {0, 0, 0, 0.6f});
     menu.AddComponent<platform::Canvas>().sortingOrder = kPauseMenuOrder;
     auto& handler = menu.AddComponent<PauseMenuUIHandler>();
-    MakeLabel(parts.world, menu, "Title", {640, 540}, {700, 100}, "Paused", 72.0f).color = {1, 1, 1, 1};
+    // A card of its own behind the title and buttons, so a paper's words or
+    // a hallway card under the dimmer never read through them.
+    MakePanel(parts.world, menu, "Card", {640, 395}, {560, 470}, {0.97f, 0.95f, 0.90f, 1});
+    MakeLabel(parts.world, menu, "Title", {640, 540}, {500, 100}, "Paused", 72.0f);
     handler.ResumetBtn = MakeButton(parts.world, menu, "ResumetBtn", {640, 380}, {360, 100}, "Resume");
     handler.HomeBtn = MakeButton(parts.world, menu, "HomeBtn", {640, 240}, {360, 100}, "Home");
     BuildHomeConfirm(parts, menu, handler);
