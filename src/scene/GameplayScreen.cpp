@@ -50,7 +50,7 @@ void BuildHomeConfirm(SceneParts& parts, GameObject& menu, PauseMenuUIHandler& h
     MakeLabel(parts.world, box, "Question", {640, 420}, {700, 70}, "Go home?", 56.0f);
     MakeLabel(parts.world, box, "Message", {640, 345}, {700, 60}, "The day in progress will be lost.", 34.0f);
     handler.ConfirmHomeBtn = MakeButton(parts.world, box, "ConfirmHomeBtn", {480, 225}, {280, 96}, "Go home");
-    handler.CancelHomeBtn = MakeButton(parts.world, box, "CancelHomeBtn", {800, 225}, {280, 96}, "Keep playing");
+    handler.CancelHomeBtn = MakeButton(parts.world, box, "CancelHomeBtn", {800, 225}, {280, 96}, "Stay");
     confirm.SetActive(false);
     handler.HomeConfirm = confirm;
 }
@@ -110,7 +110,7 @@ void BuildGameplayScreen(SceneParts& parts) {
     gameplay.GPButtons = {tapToStart.GetGameObject()};
 
     static const char* const kPrompts[] = {"Mark the work of your class", "Find the student who is cheating!",
-                                           "Walk the hallway and keep order"};
+                                           "Walk the hallway and keep order", "Ask the class and judge the answers"};
     for (const char* prompt : kPrompts) {
         GameObject& band =
             MakeBackdropLabel(parts.world, screen, "GamePlayStartBtn_Text", {640, 300}, {900, 90}, prompt, 46.0f);
