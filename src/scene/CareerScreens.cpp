@@ -20,6 +20,7 @@
 #include "scene/Figures.h"
 #include "scene/Rooms.h"
 #include "scene/SceneParts.h"
+#include "scene/content/GameContent.h"
 #include "scene/UiFactory.h"
 
 namespace schoolday::scene {
