@@ -7,8 +7,10 @@
 #     cmake --build build/web-cmake
 #
 # The game's content is compiled in, as on the desktop (cmake/EmbedContent.cmake),
-# and its font is embedded in the module (/fonts), so the page fetches
-# three files besides itself.
+# and its font atlas is baked into it while it builds (tools/BakeFont.cpp),
+# so the page fetches three files besides itself, its manifest and icons;
+# its service worker (sw.js, stamped with a hash of every file) keeps them
+# all for playing offline.
 
 set(SCHOOLDAY_WEB_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page and the browser game are put")
 # -O2 starts the game about a third sooner than -Os for 45 KB more download
@@ -74,10 +76,17 @@ add_library(schoolday_web_stb STATIC "${stb_source}")
 target_include_directories(schoolday_web_stb SYSTEM PRIVATE "${debian_headers}")
 target_compile_options(schoolday_web_stb PRIVATE ${SCHOOLDAY_WEB_OPTIMIZE} -w)
 
+include(cmake/HostTools.cmake)
+
 # Screenshots are the page's business (PNG needs zlib, which has no browser build here).
 file(GLOB render_sources CONFIGURE_DEPENDS src/render/*.cpp)
 list(FILTER render_sources EXCLUDE REGEX ".*/PngWriter\\.cpp$")
-schoolday_web_library(schoolday_render ${render_sources})
+set(baked_font "${CMAKE_BINARY_DIR}/generated/BakedFontData.cpp")
+add_custom_command(OUTPUT "${baked_font}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/generated"
+  COMMAND "${SCHOOLDAY_HOST_TOOLS}/schoolday_bake_font" "${SCHOOLDAY_FONT_FILE}" "${baked_font}"
+  DEPENDS schoolday_host_tools "${SCHOOLDAY_HOST_TOOLS}/schoolday_bake_font" "${SCHOOLDAY_FONT_FILE}" VERBATIM)
+schoolday_web_library(schoolday_render ${render_sources} "${baked_font}")
 target_link_libraries(schoolday_render PUBLIC schoolday_platform PRIVATE schoolday_web_stb)
 
 file(GLOB audio_sources CONFIGURE_DEPENDS src/audio/*.cpp)
@@ -89,29 +98,10 @@ file(GLOB app_sources CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER app_sources EXCLUDE REGEX ".*/(Main|WindowMain|ScreenshotCommand)\\.cpp$")
 add_executable(schoolday_web ${app_sources})
 target_link_libraries(schoolday_web PRIVATE schoolday_game schoolday_render schoolday_audio)
-target_compile_definitions(schoolday_web PRIVATE SCHOOLDAY_FONT_FILE="/fonts/DejaVuSans.ttf")
 
-# What the module carries: the font cut down to the code points FontAtlas
-# bakes (src/render/FontAtlas.cpp), a twentieth of its size.
-set(embedded "${CMAKE_BINARY_DIR}/embedded")
-set(embedded_files "")
-set(font_codepoints "U+0020-007E,U+00A0-017F,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2190-2193,U+2605,U+2606,U+2665,U+2713,U+2714,U+2717,U+2718,U+FFFD")
-find_program(PYFTSUBSET pyftsubset)
-if(PYFTSUBSET)
-  add_custom_command(OUTPUT "${embedded}/fonts/DejaVuSans.ttf"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${embedded}/fonts"
-    COMMAND ${PYFTSUBSET} "${SCHOOLDAY_FONT_FILE}" "--unicodes=${font_codepoints}" --no-hinting
-            "--output-file=${embedded}/fonts/DejaVuSans.ttf"
-    DEPENDS "${SCHOOLDAY_FONT_FILE}" VERBATIM)
-else()
-  message(WARNING "pyftsubset not found (run scripts/setup): the whole font goes into the download")
-  add_custom_command(OUTPUT "${embedded}/fonts/DejaVuSans.ttf"
-    COMMAND ${CMAKE_COMMAND} -E copy "${SCHOOLDAY_FONT_FILE}" "${embedded}/fonts/DejaVuSans.ttf"
-    DEPENDS "${SCHOOLDAY_FONT_FILE}" VERBATIM)
-endif()
-list(APPEND embedded_files "${embedded}/fonts/DejaVuSans.ttf")
-add_custom_target(schoolday_web_embedded DEPENDS ${embedded_files})
-add_dependencies(schoolday_web schoolday_web_embedded)
+# The module carries no files of its own any more; an older build's copies
+# (the data and the font it once carried) must not come back.
+file(REMOVE_RECURSE "${CMAKE_BINARY_DIR}/embedded")
 
 target_link_options(schoolday_web PRIVATE
   ${SCHOOLDAY_WEB_OPTIMIZE}
@@ -119,17 +109,16 @@ target_link_options(schoolday_web PRIVATE
   -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -lopenal
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_schoolday_back,_malloc
-  -sEXPORTED_RUNTIME_METHODS=ccall
-  "SHELL:--embed-file ${embedded}@/")
+  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_schoolday_back,_schoolday_start_sound,_malloc
+  -sEXPORTED_RUNTIME_METHODS=ccall)
 set_target_properties(schoolday_web PROPERTIES
   OUTPUT_NAME schoolday
   SUFFIX ".js"
-  RUNTIME_OUTPUT_DIRECTORY "${SCHOOLDAY_WEB_DIR}"
-  LINK_DEPENDS "${embedded_files}")
+  RUNTIME_OUTPUT_DIRECTORY "${SCHOOLDAY_WEB_DIR}")
 
-# The page itself, copied as it is.
-file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+# The page itself, copied as it is; the service worker is stamped below.
+file(GLOB page_files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+list(FILTER page_files EXCLUDE REGEX ".*/sw\\.js$")
 set(page_outputs "")
 foreach(page_file ${page_files})
   get_filename_component(name "${page_file}" NAME)
@@ -139,3 +128,28 @@ foreach(page_file ${page_files})
   list(APPEND page_outputs "${SCHOOLDAY_WEB_DIR}/${name}")
 endforeach()
 add_custom_target(schoolday_page ALL DEPENDS ${page_outputs})
+
+# The page's icons (tools/PaintIcon.cpp): for the manifest, a phone's home
+# screen (full bleed, which its mask crops) and the browser's tab.
+set(icon_outputs "")
+foreach(icon "icon-32:32:" "icon-192:192:" "icon-512:512:" "maskable-192:192:--full-bleed"
+             "maskable-512:512:--full-bleed" "touch-180:180:--full-bleed")
+  string(REPLACE ":" ";" icon "${icon}")
+  list(GET icon 0 name)
+  list(GET icon 1 size)
+  list(GET icon 2 bleed)
+  add_custom_command(OUTPUT "${SCHOOLDAY_WEB_DIR}/icons/${name}.png"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${SCHOOLDAY_WEB_DIR}/icons"
+    COMMAND "${SCHOOLDAY_HOST_TOOLS}/schoolday_paint_icon" ${size} "${SCHOOLDAY_WEB_DIR}/icons/${name}.png" ${bleed}
+    DEPENDS schoolday_host_tools "${SCHOOLDAY_HOST_TOOLS}/schoolday_paint_icon" VERBATIM)
+  list(APPEND icon_outputs "${SCHOOLDAY_WEB_DIR}/icons/${name}.png")
+endforeach()
+
+# The service worker names the build by a hash of every file it keeps, so a
+# new build is a new worker with a cache of its own (cmake/StampServiceWorker.cmake).
+add_custom_command(OUTPUT "${SCHOOLDAY_WEB_DIR}/sw.js"
+  COMMAND ${CMAKE_COMMAND} "-DWEB_DIR=${SCHOOLDAY_WEB_DIR}" "-DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js"
+          -P "${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake"
+  DEPENDS schoolday_web ${page_outputs} ${icon_outputs} "${CMAKE_SOURCE_DIR}/web/sw.js"
+          "${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake" VERBATIM)
+add_custom_target(schoolday_offline ALL DEPENDS "${SCHOOLDAY_WEB_DIR}/sw.js")

@@ -1,8 +1,8 @@
 // The automation interface on any input: each line is one command to a game
 // that lives across inputs, as a long driven session does. Every answer must
 // be a JSON object with a boolean "ok" that serialises, whatever the line,
-// and the game must neither crash nor hang. Lines asking for more than a few
-// seconds of play are left out so each input stays quick; everything else,
+// and the game must neither crash nor hang. Lines asking for more than a
+// second of play are left out so each input stays quick; everything else,
 // paths with odd "[k]" indexes, patterns, numbers and ad toggles, goes in.
 #include <charconv>
 #include <cstddef>
@@ -18,19 +18,25 @@
 namespace {
 using schoolday::app::Driver;
 
-bool AsksForLongPlay(std::string_view line) {
-    const std::string_view timed[] = {"frames", "wait", "waitfor", "aim"};
-    bool isTimed = false;
-    for (std::string_view name : timed) isTimed |= line.substr(0, line.find(' ')) == name;
-    if (!isTimed) return false;
-    // Any number above ten in the line: frames, seconds or frame bounds.
+// The largest number in the line, or -1 when it has none.
+double LargestNumber(std::string_view line) {
+    double largest = -1;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] < '0' || line[i] > '9') continue;
         double value = 0;
         const auto [end, ec] = std::from_chars(line.data() + i, line.data() + line.size(), value);
-        if (ec != std::errc() || value > 10) return true;
+        if (ec != std::errc()) return 1e300;
+        largest = value > largest ? value : largest;
         i = static_cast<std::size_t>(end - line.data());
     }
+    return largest;
+}
+
+// More than a second of play, or of frames: `aim` without a bound may take 600.
+bool AsksForLongPlay(std::string_view line) {
+    const std::string_view command = line.substr(0, line.find(' '));
+    if (command == "frames" || command == "aim") return LargestNumber(line) < 0 || LargestNumber(line) > 60;
+    if (command == "wait" || command == "waitfor") return LargestNumber(line) > 1;
     return false;
 }
 

@@ -1,7 +1,8 @@
 // The page around the game: checks that the browser can run it, downloads
 // it with a progress bar, starts it on the canvas, turns touches into the one
-// pointer the game follows, starts the sound on the first tap, and offers
-// the automation interface to tests and the console:
+// pointer the game follows, starts the sound on the first tap, keeps the
+// game for playing offline (sw.js), and offers the automation interface to
+// tests and the console:
 //
 //     schoolday.drive("state")   // the same answer as `schoolday --drive`, parsed
 //
@@ -17,7 +18,9 @@
   const soundContexts = [];
 
   // [SECTION] Automation and timings
-  // Times are performance.now() milliseconds, counted from navigation.
+  // Times are performance.now() milliseconds, counted from navigation: the
+  // module compiled, started, and each step of the game's start (window,
+  // renderer, session, scene), then its first frame.
   const schoolday = {
     ready: false,
     ended: false,
@@ -70,6 +73,9 @@
   const downloading = new AbortController();
   const wasm = download("schoolday.wasm", downloading.signal);
   wasm.catch((error) => showProblem("The game could not be downloaded.", error.message + ". Check the connection and reload."));
+  // Compiled as soon as it has come, while the module's script still loads.
+  const compiled = wasm.then((bytes) => WebAssembly.compile(bytes));
+  compiled.catch(() => {});
   if (!hasWebGL()) {
     showProblem("Schoolday needs WebGL, and this browser has it switched off.",
       "Turn on hardware acceleration (or WebGL) in the browser's settings, or open the page in another browser, then reload.");
@@ -78,8 +84,10 @@
   }
 
   // [SECTION] Sound
-  // Browsers keep sound off until the player touches the page, and the
-  // game's sound outputs are made before that: keep them, start them on a tap.
+  // Browsers keep sound off until the player touches the page, so the game
+  // makes its sound output on the first tap or key (making one costs time
+  // the start should not wait for). Keep every output it makes, to start
+  // (and stop with the page) here.
   const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
   if (NativeAudioContext) {
     window.AudioContext = class extends NativeAudioContext {
@@ -90,6 +98,7 @@
     };
   }
   function startSound() {
+    if (schoolday.ready && !schoolday.ended) Module.ccall("schoolday_start_sound", null, [], []);
     for (const context of soundContexts) if (context.state === "suspended") context.resume();
   }
   // Only these count as the player's permission; touchstart does not.
@@ -102,6 +111,63 @@
       else if (!document.hidden && context.state === "suspended") context.resume();
     }
   });
+
+  // [SECTION] Offline
+  // Once the game is on screen, so that nothing here slows its start, the
+  // page asks the server which build it has now (sw.js names it) and, when
+  // that is not the build the service worker keeps, has the worker of that
+  // build keep it. A worker's address names its build (sw.js?build=...), so
+  // a new build is a new worker at once, not whenever the browser next
+  // looks. The new build is told to take over as soon as it is kept whole:
+  // this page already has every file it will ever fetch, so it plays on
+  // with its own build, and the next visit plays the new one.
+  schoolday.offline = { state: "unsupported" };
+  const buildIn = (address) => address && new URL(address, location.href).searchParams.get("build");
+  // Resolves once a worker is done installing: kept, or turned away (a file that was not its build's).
+  const installed = (worker) => new Promise((done) => {
+    const check = () => {
+      if (!worker || worker.state !== "installing") done();
+    };
+    worker?.addEventListener("statechange", check);
+    check();
+  });
+  const takeOverWhenKept = (worker) => {
+    if (!worker) return;
+    const tell = () => {
+      if (worker.state === "installed") worker.postMessage("take-over");
+    };
+    worker.addEventListener("statechange", tell);
+    tell();
+  };
+  async function serverBuild() {
+    try {
+      const response = await fetch("sw.js", { cache: "no-store" });
+      return response.ok ? (await response.text()).match(/const BUILD = "([0-9a-f]+)"/)?.[1] : null;
+    } catch (error) {
+      // Offline: what is kept is what plays.
+      return null;
+    }
+  }
+  async function keepForOffline() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext) return;
+    schoolday.offline.state = "keeping";
+    try {
+      const running = buildIn(navigator.serviceWorker.controller?.scriptURL);
+      const newest = await serverBuild();
+      let registration = await navigator.serviceWorker.getRegistration();
+      if (newest && newest !== running) {
+        registration = await navigator.serviceWorker.register("sw.js?build=" + newest, { updateViaCache: "none" });
+        takeOverWhenKept(registration.installing || registration.waiting);
+        await installed(registration.installing);
+      }
+      // The browser's own look for a newer worker is handled alike.
+      registration?.addEventListener("updatefound", () => takeOverWhenKept(registration.installing));
+      const kept = registration?.active || registration?.waiting;
+      schoolday.offline = kept ? { state: "kept", build: buildIn(kept.scriptURL) } : { state: "failed", error: "nothing is kept" };
+    } catch (error) {
+      schoolday.offline = { state: "failed", error: String(error.message || error) };
+    }
+  }
 
   // [SECTION] Back
   // The browser's or phone's back action pauses a day in play, and a second
@@ -217,12 +283,12 @@
     canvas,
     arguments: parseArguments(),
     instantiateWasm(imports, receive) {
-      wasm.then((bytes) => {
+      compiled.then((module) => {
         showProgress(1, "Starting…");
-        return WebAssembly.instantiate(bytes, imports);
-      }).then((result) => {
-        schoolday.timings.compiled = performance.now();
-        receive(result.instance, result.module);
+        return WebAssembly.instantiate(module, imports).then((instance) => {
+          schoolday.timings.compiled = performance.now();
+          receive(instance, module);
+        });
       }).catch((error) => showProblem("This browser could not start the game.", String(error.message || error) + "."));
       return {};
     },
@@ -235,6 +301,9 @@
         schoolday.ready = true;
         document.getElementById("loading").classList.add("done");
         canvas.focus();
+        keepForOffline();
+      } else if (event === "start-step") {
+        schoolday.timings[detail] = performance.now();
       } else if (event === "problem") {
         showProblem("The game could not start.", detail + ".");
       } else if (event === "ended") {

@@ -10,7 +10,7 @@ namespace schoolday {
 using nlohmann::json;
 
 namespace {
-// Reads fields by path and remembers the first one that is wrong.
+// Reads fields by path and remembers every one that is wrong.
 class Reader {
 public:
     explicit Reader(std::string file) : file_(std::move(file)) {}
@@ -52,11 +52,11 @@ public:
     }
 
     const json* Fail(const std::string& field, const std::string& what) {
-        if (error_.empty()) error_ = file_ + ": field " + field + " should " + what;
+        errors_.push_back(file_ + ": field " + field + " should " + what);
         return nullptr;
     }
-    bool Ok() const { return error_.empty(); }
-    const std::string& Error() const { return error_; }
+    bool Ok() const { return errors_.empty(); }
+    const std::vector<std::string>& Errors() const { return errors_; }
 
 private:
     static std::string Show(double v) {
@@ -66,7 +66,7 @@ private:
         return s;
     }
     std::string file_;
-    std::string error_;
+    std::vector<std::string> errors_;
 };
 
 void ReadIds(Reader& r, const json& root, const std::string& key, AdIds& ids) {
@@ -138,13 +138,22 @@ AdsConfig DefaultAdsConfig() {
     AdsConfig config;
     config.services.adUnits.fill.fillRate = 0.0;
     config.services.video.fill.fillRate = 0.0;
+    config.services.networksPresent = false;
     return config;
 }
 
 bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config, std::string& error) {
+    std::vector<std::string> errors;
+    if (ParseAdsConfig(text, file, config, errors)) return true;
+    error = errors.front();
+    return false;
+}
+
+bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config,
+                    std::vector<std::string>& errors) {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        error = file + ": is not a JSON object; it should hold the ad configuration of the build";
+        errors.push_back(file + ": is not a JSON object; it should hold the ad configuration of the build");
         return false;
     }
     AdsConfig read = config;
@@ -158,9 +167,10 @@ bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig&
         ReadAdUnits(r, *simulation, read.services.adUnits);
         ReadVideo(r, *simulation, read.services.video);
         ReadConsent(r, *simulation, read.services.consent);
+        r.Flag(*simulation, "simulation.", "networksPresent", read.services.networksPresent);
     }
     if (!r.Ok()) {
-        error = r.Error();
+        errors.insert(errors.end(), r.Errors().begin(), r.Errors().end());
         return false;
     }
     config = std::move(read);

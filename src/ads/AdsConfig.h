@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ads/AdsRecords.h"
 #include "platform/ads/AdServices.h"
@@ -34,5 +35,8 @@ AdsConfig DefaultAdsConfig();
 bool LoadAdsConfig(const std::filesystem::path& file, AdsConfig& config, std::string& error);
 // As LoadAdsConfig, from text already read; `file` names it in the error.
 bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config, std::string& error);
+// As ParseAdsConfig, with every problem, each "FILE: field F should ...".
+bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config,
+                    std::vector<std::string>& errors);
 
 }  // namespace schoolday

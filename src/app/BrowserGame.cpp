@@ -3,7 +3,7 @@
 #include "app/BrowserCommands.h"
 #include "app/BrowserPage.h"
 #include "app/WindowCommands.h"
-#include "audio/SpeakerChoice.h"
+#include "audio/OpenAlAudioDevice.h"
 
 namespace schoolday::app {
 
@@ -12,14 +12,18 @@ std::unique_ptr<BrowserGame> gGame;
 }  // namespace
 
 bool BrowserGame::Launch(const Options& options, std::string& error) {
+    // The page notes when each step of the start is done (schoolday.timings).
     std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
     if (!window) return false;
+    TellPage("start-step", "window");
     std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(error);
     if (!renderer) {
         error = "the game cannot draw in this browser: " + error;
         return false;
     }
+    TellPage("start-step", "renderer");
     gGame.reset(new BrowserGame(std::move(window), std::move(renderer), options));
+    TellPage("start-step", "scene");
     return true;
 }
 
@@ -28,11 +32,15 @@ BrowserGame* BrowserGame::Current() { return gGame.get(); }
 BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render::Renderer> renderer,
                          const Options& options)
     : window_(std::move(window)), renderer_(std::move(renderer)) {
-    std::string audioNote;
-    session_ = std::make_unique<GameSession>(options, true, audio::ChooseSpeakers(audioNote));
+    // The page's sound output is made on the player's first tap or key
+    // (StartSound), where the browser would hold it silent until then anyway.
+    auto speakers = std::make_unique<platform::SpeakersOnRequest>(
+        [](std::string& why) -> std::unique_ptr<platform::AudioDevice> { return audio::OpenAlAudioDevice::Open(why); });
+    speakers_ = speakers.get();
+    session_ = std::make_unique<GameSession>(options, true, std::move(speakers));
+    TellPage("start-step", "session");
     platform::Log& log = session_->Runtime().Logger();
     log.Info("browser: " + renderer_->DriverName());
-    if (!audioNote.empty()) log.Warning(audioNote);
     if (!renderer_->Warnings().empty()) log.Warning(renderer_->Warnings());
 
     FitCanvasToPage(*window_);
@@ -45,6 +53,12 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
 void BrowserGame::Frame() {
     if (Ended()) return;
     FitCanvasToPage(*window_);
+    // The insets change when the phone turns, which resizes the canvas too;
+    // reading them costs the page a style pass, so only then.
+    if (const glm::ivec2 size = window_->FramebufferSize(); size != safeAreaFor_) {
+        safeAreaFor_ = size;
+        session_->Runtime().Ui().SetSafeArea(SafeAreaOfPage());
+    }
     app_->Frame(Window::Now());
     if (!drawn_) {
         drawn_ = true;
@@ -60,6 +74,12 @@ std::string BrowserGame::Drive(std::string_view line) {
         TellPage("ended");
     }
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void BrowserGame::StartSound() {
+    if (speakers_->Opened()) return;
+    std::string note;
+    if (!speakers_->Open(note)) session_->Runtime().Logger().Warning(note);
 }
 
 void BrowserGame::Save() { session_->Runtime().Store().Flush(); }

@@ -22,6 +22,7 @@
 #include "app/Options.h"
 #include "app/Window.h"
 #include "app/WindowApp.h"
+#include "platform/audio/SpeakersOnRequest.h"
 #include "render/Renderer.h"
 
 namespace schoolday::app {
@@ -38,6 +39,8 @@ public:
     void Frame();
     // One automation command; its answer as one line of JSON.
     std::string Drive(std::string_view line);
+    // Opens the speakers, once: the page calls it on the player's first tap or key.
+    void StartSound();
     // Makes everything set so far durable (the page is being left).
     void Save();
     // The page is hidden: saves, and pauses a day in play.
@@ -55,7 +58,10 @@ private:
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<WindowApp> app_;
     std::unique_ptr<Driver> driver_;
+    platform::SpeakersOnRequest* speakers_ = nullptr;
     bool drawn_ = false;
+    // The canvas size the safe area was last read for.
+    glm::ivec2 safeAreaFor_{0, 0};
 };
 
 }  // namespace schoolday::app

@@ -52,6 +52,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int schoolday_back() {
     return game && game->Back() ? 1 : 0;
 }
 
+// The player's first tap or key: the moment the page may make its sound output.
+extern "C" EMSCRIPTEN_KEEPALIVE void schoolday_start_sound() {
+    if (BrowserGame* game = BrowserGame::Current()) game->StartSound();
+}
+
 int main(int argc, char** argv) {
     schoolday::app::Options options;
     std::string error;

@@ -23,19 +23,24 @@ void WindowApp::FeedInput() {
         input.PointerRelease(*pendingRelease_);
         pendingRelease_.reset();
     }
+    platform::Runtime& runtime = session_.Runtime();
+    for (platform::UiSystem::Key key : window_.TakeNavigationKeys()) runtime.Ui().PressKey(runtime.Scene(), key);
     if (window_.TakeFocusLoss()) Interrupt();
     if (window_.TakeEscape()) PressBack();
 }
 
-// Press in one frame, release in the next, as a player's click is.
+// Press in one frame, release in the next, as a player's click is. During a
+// day the back action is the game's even when it cannot press now (an ad
+// covers the button, a finger is down): the page must not go back instead.
 bool WindowApp::PressBack() {
     platform::Runtime& runtime = session_.Runtime();
     platform::InputState& input = runtime.Input();
-    // A finger or button already down (or a back press half done) keeps it.
-    if (input.PointerHeld() || pendingRelease_) return false;
     platform::Button* button = PauseMenuUIHandler::BackActionButton();
-    if (!button || !runtime.Ui().WhyNotClickable(runtime.Scene(), button->GetGameObject()).empty()) return false;
-    const glm::vec2 centre = runtime.Ui().UiToScreen(button->ScreenRect().Centre());
+    if (!button) return false;
+    // A finger or button already down (or a back press half done) keeps it.
+    if (input.PointerHeld() || pendingRelease_) return true;
+    if (!runtime.Ui().WhyNotClickable(runtime.Scene(), button->GetGameObject()).empty()) return true;
+    const glm::vec2 centre = runtime.Ui().ScreenRectOf(*button).Centre();
     input.PointerPress(centre);
     pendingRelease_ = centre;
     return true;

@@ -44,7 +44,8 @@ public:
     // Escape's click (pressed in one frame, released in the next).
     void FeedInput();
     // The back action (Escape, the browser's back): presses the game's back
-    // button when it can be clicked; false when there is none to press.
+    // button when it can be clicked. False when the game has no back button
+    // now (no day in play), so the back action is not the game's.
     bool PressBack();
     // The player is called away: everything set is flushed to disk and a
     // day in play pauses.

@@ -36,5 +36,8 @@ CareerData DefaultCareerData();
 bool LoadCareerData(const std::filesystem::path& file, CareerData& career, std::string& error);
 // As LoadCareerData, from text already read; `file` names it in the error.
 bool ParseCareerData(const std::string& text, const std::string& file, CareerData& career, std::string& error);
+// As ParseCareerData, with every problem, each "FILE: field should hold ...".
+bool ParseCareerData(const std::string& text, const std::string& file, CareerData& career,
+                     std::vector<std::string>& errors);
 
 }  // namespace schoolday

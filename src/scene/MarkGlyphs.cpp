@@ -61,8 +61,22 @@ platform::Image& MakeMark(platform::World& world, platform::GameObject& parent, 
     return image;
 }
 
+// Widths of the game's sans-serif face in ems, by kind of letter: near
+// enough to put a mark beside a line without touching it.
 float EstimatedTextWidth(const std::string& text, float fontSize) {
-    return static_cast<float>(text.size()) * fontSize * 0.6f;
+    float ems = 0.0f;
+    for (char c : text) {
+        if (c == ' ' || c == '.' || c == ',' || c == '!' || c == 'i' || c == 'l' || c == 'j' || c == 't' || c == 'f' ||
+            c == 'I' || c == 'r')
+            ems += 0.36f;
+        else if (c == 'm' || c == 'w' || c == 'M' || c == 'W')
+            ems += 0.9f;
+        else if (c >= 'A' && c <= 'Z')
+            ems += 0.7f;
+        else
+            ems += 0.6f;
+    }
+    return ems * fontSize;
 }
 
 platform::GameObject& MakeVerdictLabel(platform::World& world, platform::GameObject& parent, const std::string& name,

@@ -1,5 +1,7 @@
 #include "tasks/QuestionAnswerController.h"
 
+#include <algorithm>
+
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
 #include "platform/Runtime.h"
@@ -57,13 +59,10 @@ void QuestionAnswerController::ShowArrowsandTags() {
     if (!record) return;
     record->RightAnswer = true;
     if (platform::SpriteRenderer* picture = AnswerPictureOf(*record)) {
-        // Remembered so the picture goes back when the student stops being
-        // the right one; another right student may be drawn before that.
-        if (picture != rightPicture_.Get()) {
-            RestoreRightPicture();
-            rightPicture_ = picture;
-            coveredSprite_ = picture->sprite;
-        }
+        // Remembered so the picture goes back when the answers are cleared.
+        const bool covered = std::any_of(coveredPictures_.begin(), coveredPictures_.end(),
+                                         [picture](const CoveredPicture& c) { return c.picture.Get() == picture; });
+        if (!covered) coveredPictures_.push_back({picture, picture->sprite});
         picture->sprite = CorrectPicture();
     }
 }
@@ -79,17 +78,20 @@ platform::SpriteRenderer* QuestionAnswerController::AnswerPictureOf(const Studen
     return student.Answer ? student.Answer->GetComponent<platform::SpriteRenderer>() : nullptr;
 }
 
+// Pictures are named after what they show ("text:10", "drawing:apple"), so
+// two of one name look the same to the player.
 bool QuestionAnswerController::HoldsRightAnswer(const Student& student) const {
     if (student.RightAnswer) return true;
     const platform::SpriteRenderer* picture = AnswerPictureOf(student);
     const CustomModals::Picture correct = CorrectPicture();
-    return picture && correct && picture->sprite == correct;
+    if (!picture || !picture->sprite || !correct) return false;
+    return picture->sprite == correct || (!correct->name.empty() && picture->sprite->name == correct->name);
 }
 
-void QuestionAnswerController::RestoreRightPicture() {
-    if (platform::SpriteRenderer* picture = rightPicture_.Get()) picture->sprite = coveredSprite_;
-    rightPicture_ = nullptr;
-    coveredSprite_ = nullptr;
+void QuestionAnswerController::RestoreCoveredPictures() {
+    for (const CoveredPicture& covered : coveredPictures_)
+        if (platform::SpriteRenderer* picture = covered.picture.Get()) picture->sprite = covered.sprite;
+    coveredPictures_.clear();
 }
 
 void QuestionAnswerController::HideArrowsandTags() {
@@ -112,7 +114,7 @@ void QuestionAnswerController::HideAnswerSprites() {
 // The right student's picture goes back with the flag, so nobody is left
 // showing the right answer without holding it.
 void QuestionAnswerController::WaitForAnswer() {
-    RestoreRightPicture();
+    RestoreCoveredPictures();
     for (std::size_t i = 0; i < Arrows.size(); ++i)
         if (GameObject* student = StudentOf(i))
             if (auto* record = student->GetComponent<Student>()) record->RightAnswer = false;

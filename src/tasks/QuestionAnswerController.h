@@ -49,11 +49,14 @@ protected:
 private:
     platform::GameObject* StudentOf(std::size_t arrow) const;
     static platform::SpriteRenderer* AnswerPictureOf(const Student& student);
-    void RestoreRightPicture();
+    void RestoreCoveredPictures();
     int index = 0;
-    // The picture now showing the correct answer, and what it showed before.
-    platform::Ref<platform::SpriteRenderer> rightPicture_;
-    CustomModals::Picture coveredSprite_;
+    // The pictures now showing the correct answer, with what they showed before.
+    struct CoveredPicture {
+        platform::Ref<platform::SpriteRenderer> picture;
+        CustomModals::Picture sprite;
+    };
+    std::vector<CoveredPicture> coveredPictures_;
 };
 
 }  // namespace schoolday

@@ -47,12 +47,12 @@ describe("The game on a phone", () => {
     await game.shot("phone-01-age-question");
   });
 
-  test("the first tap starts the sound and presses the button under it", async () => {
-    // As a phone's browser keeps it before the player has touched the page.
-    await game.page.evaluate(() => Promise.all(window.schoolday.soundOutputs.map((output) => output.suspend())));
+  test("the first tap makes the sound output, playing, and presses the button under it", async () => {
+    // Made on the first tap, not at the start, which it would slow.
     const outputs = () => game.page.evaluate(() => window.schoolday.soundOutputs.map((output) => output.state));
-    assert.ok((await outputs()).length > 0, "the game has made no sound output");
+    assert.deepEqual(await outputs(), []);
     await game.tapButton("AgeSelectionScreen/ConfirmBtn");
+    assert.ok((await outputs()).length > 0, "the tap made no sound output");
     await game.waitForState("the main menu", (s) => s.gameState === "MainMenu");
     await game.page.waitForFunction(() => window.schoolday.soundOutputs.every((output) => output.state === "running"));
     await game.shot("phone-02-main-menu");

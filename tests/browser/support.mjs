@@ -23,16 +23,19 @@ export const shotDir = join(root, "build/browser-screenshots");
 // [SECTION] Serving build/web/
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".png": "image/png",
+  ".wasm": "application/wasm", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-// Serves build/web/ on a free port of 127.0.0.1; `url` ends with a slash.
-export async function serveGame() {
-  assert.ok(existsSync(join(webDir, "schoolday.wasm")), "build/web/ holds no game: run scripts/web-build first");
+// Serves build/web/ (or another copy of the page) on a free port of
+// 127.0.0.1; `url` ends with a slash. `port` serves on that one again, as
+// the same site. close() drops open connections too, as a network gone
+// away would.
+export async function serveGame(dir = webDir, port = 0) {
+  assert.ok(existsSync(join(dir, "schoolday.wasm")), `${dir} holds no game: run scripts/web-build first`);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://local").pathname);
-    const file = normalize(join(webDir, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(webDir) || !existsSync(file) || !statSync(file).isFile()) {
+    const file = normalize(join(dir, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(dir) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -43,8 +46,15 @@ export async function serveGame() {
     });
     createReadStream(file).pipe(response);
   });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => server.close(done)) };
+  await new Promise((done) => server.listen(port, "127.0.0.1", done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
+  };
 }
 
 // [SECTION] Chromium
@@ -63,6 +73,15 @@ export function launchChromium(extraArgs = []) {
     ...extraArgs];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// As launchChromium, with a profile kept in `dir` as a player's is (not a
+// private window): what the browser allows only there, such as installing
+// the page as an app.
+export function launchChromiumProfile(dir, options = {}) {
+  const args = ["--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), headless: true, args, ...options });
 }
 
 // [SECTION] The game on a page

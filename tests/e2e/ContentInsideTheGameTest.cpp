@@ -89,13 +89,15 @@ struct Broken {
     // Writes the folder's files; the days start out good.
     std::function<void(const ContentFolder&, json& days)> spoil;
     int status;
-    // Lines the report must hold; "DAYS" stands for the days file's path.
+    // Lines the report must hold (see Expand).
     std::vector<std::string> lines;
 };
 
+// "DAYS" stands for the days file's path, "FOLDER" for the folder's.
 std::string Expand(std::string line, const ContentFolder& folder) {
-    const std::string marker = "DAYS";
-    if (const std::size_t at = line.find(marker); at != std::string::npos) line.replace(at, marker.size(), folder.Days());
+    for (const auto& [marker, path] : {std::pair<std::string, std::string>{"DAYS", folder.Days()},
+                                       std::pair<std::string, std::string>{"FOLDER", folder.Path().string()}})
+        if (const std::size_t at = line.find(marker); at != std::string::npos) line.replace(at, marker.size(), path);
     return line;
 }
 
@@ -133,11 +135,18 @@ TEST(ContentCheck, ReportsEachFaultWithItsFileDayAndFieldAndExitsWithOne) {
          {"error: DAYS: is empty; it should hold an object {\"days\": [...]}", "0 good days, 1 error"}},
         {"a missing file", [](const ContentFolder& f, json&) { fs::remove(f.Path() / "days.json"); }, 1,
          {"error: DAYS: is missing; the game reads its days from this file"}},
-        {"broken classes",
-         [](const ContentFolder& f, json&) { f.Write("classes.json", R"({"VideoReward": -5})"); }, 1,
-         {"error: " + (fs::temp_directory_path() / ("schoolday-content-" + std::to_string(getpid())) / "classes.json")
-                          .string() +
-          ": VideoReward should hold the coins of one rewarded video"}},
+        {"every fault of the classes",
+         [](const ContentFolder& f, json&) { f.Write("classes.json", R"({"VideoReward": -5, "RewardPerLevel": [1]})"); },
+         1,
+         {"error: FOLDER/classes.json, field \"VideoReward\": should hold the coins of one rewarded video",
+          "error: FOLDER/classes.json, field \"GoodMarking_RewardPerTask\": should hold a list of whole numbers",
+          "error: FOLDER/classes.json, field \"classes\": should hold the list of classes, at least one"}},
+        {"every fault of the ad settings",
+         [](const ContentFolder& f, json&) { f.Write("ads.json", R"({"AppleStoreAppId": 5, "EnableTestMode": false})"); },
+         1,
+         {"error: FOLDER/ads.json, field \"AppleStoreAppId\": should hold a text",
+          "error: FOLDER/ads.json, field \"AndroidAdIds\": should be present",
+          "error: FOLDER/ads.json, field \"simulation\": should be present"}},
         {"a warning alone", [](const ContentFolder&, json& d) { d["days"][1]["hallway"][0] = d["days"][0]["hallway"][0]; },
          0, {"warning: DAYS, day 2, field \"hallway[0].habits[0].lines\": repeats the hallway story of day 1", "0 errors"}},
     };
@@ -283,6 +292,32 @@ private:
     GameProcess& game_;
 };
 
+TEST(ContentInsideTheGame, PlaysAFoldersContentAndLeavesOutOnlyTheFaultyDay) {
+    const ContentFolder folder;
+    json days = TwoGoodDays();
+    days["days"][0]["papers"][2]["questions"][1]["answer"] = {{"drawing", "horse"}};
+    folder.Write("days.json", days.dump());
+    DriveProcess game({"--memory-store", "--content", folder.Path().string()});
+    DayPlayer player(game);
+    const json state = player.Do("state");
+    std::string errors;
+    for (const json& line : state["log"])
+        if (line["level"] == "error") errors += line["text"].get<std::string>() + "\n";
+    EXPECT_NE(errors.find(folder.Days() + ", day 1, field \"papers[2].questions[1].answer\": \"drawing\" is \"horse\""),
+              std::string::npos)
+        << errors;
+    player.Do("waitfor AgeSelectionScreen 4");
+    player.Do("click AgeSelectionScreen/ConfirmBtn");
+    player.Do("click MainMenu/PlayBtn");
+    player.Do("click ClassSelectionScreen/TakeJobBtn");
+    player.Do("frames 1");
+    // The first day to play is the folder's second.
+    const json level = player.Do("state")["level"];
+    EXPECT_EQ(level["path"], "Level_2");
+    EXPECT_EQ(level["Task1"], "CheckDrawing");
+    EXPECT_EQ(game.Quit(), 0);
+}
+
 std::string FileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -306,7 +341,7 @@ TEST(ContentInsideTheGame, ACopyOfTheProgramAloneFromAnotherFolderPlaysDayOne) {
         GTEST_SKIP() << "this system gives no user namespaces (unshare -rm), so the source tree cannot be hidden";
     }
     {
-        GameProcess game(unshare, {"-rm", "sh", "-c",
+        GameProcess game(unshare.string(), {"-rm", "sh", "-c",
                                    "mount -t tmpfs none \"$0\" && cd \"$1\" && "
                                    "exec ./schoolday --headless --drive --memory-store --seed 5",
                                    sourceTree.string(), folder.string()});

@@ -75,6 +75,8 @@ TEST_F(QuestionRound, OnlyTheRightStudentShowsTheCorrectPicture) {
         }
         for (int ask = 0; ask < 30; ++ask) {
             controller.ShowArrowsandTags();
+            // Hands raised twice without clearing: two right students, both showing it.
+            if (ask % 5 == 0) controller.ShowArrowsandTags();
             for (Student* record : records) {
                 const bool showsRight = record->Answer->GetComponent<platform::SpriteRenderer>()->sprite ==
                                         manager.CorrectAnswerSprite_Q2;
@@ -86,8 +88,8 @@ TEST_F(QuestionRound, OnlyTheRightStudentShowsTheCorrectPicture) {
         }
         for (int s = 0; s < students; ++s)
             EXPECT_EQ(records[s]->Answer->GetComponent<platform::SpriteRenderer>()->sprite, asAuthored[s]);
-        // A picture authored to be the correct one is judged as it looks.
-        records[0]->Answer->GetComponent<platform::SpriteRenderer>()->sprite = manager.CorrectAnswerSprite_Q2;
+        // A picture authored to look like the correct one is judged as it looks.
+        records[0]->Answer->GetComponent<platform::SpriteRenderer>()->sprite = MakePicture("Right");
         EXPECT_TRUE(controller.HoldsRightAnswer(*records[0]));
     }
 }

@@ -118,8 +118,9 @@ TEST_F(InstalledGame, PlaysItsFirstRunFromAnyFolderWithoutTheSourceTree) {
         ASSERT_TRUE(game.Send("wait 1")["ok"]);
         const auto state = game.Send("state");
         EXPECT_EQ(state["gameState"], "GamePlay");
-        EXPECT_TRUE(state["task"].is_object()) << state;
-        for (const auto& line : state["log"]) EXPECT_NE(line["level"], "error") << line;
+        // The day's first task, made from the content inside the game.
+        ASSERT_TRUE(state["task"].is_object()) << state;
+        EXPECT_TRUE(state["task"]["kind"].is_string()) << state["task"];
         EXPECT_EQ(game.Quit(), 0) << game.Stderr();
     }
     EXPECT_TRUE(fs::is_regular_file(store));

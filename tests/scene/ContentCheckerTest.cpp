@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scene/content/ContentChecker.h"
+#include "scene/content/Drawings.h"
 
 namespace schoolday::scene {
 namespace {
@@ -38,11 +39,16 @@ json Papers(int d, const std::string& what, bool pictures) {
     return papers;
 }
 
+// Each day's three drawings are new ones, going round the pictures we can draw.
 json Drawings(int d) {
+    std::vector<std::string> names;
+    for (std::string_view name : DrawingNames())
+        if (name != "scribble" && name != "cat") names.emplace_back(name);
     json drawings = json::array();
-    for (int p = 0; p < 3; ++p)
-        drawings.push_back(
-            {{"questions", {Question(Day(d) + "draw " + std::to_string(p), {{"drawing", "house"}}, p != 0)}}});
+    for (int p = 0; p < 3; ++p) {
+        const std::string& name = names[static_cast<std::size_t>(3 * d + p) % names.size()];
+        drawings.push_back({{"questions", {Question(Day(d) + "draw " + std::to_string(p), {{"drawing", name}}, p != 0)}}});
+    }
     return drawings;
 }
 
@@ -93,10 +99,10 @@ json TwentyGoodDays() {
     return {{"days", days}};
 }
 
-// The first day that has a task, counted from 0.
-int DayWith(const json& document, const std::string& task) {
+// The first day from `from` on that has a task, counted from 0.
+int DayWith(const json& document, const std::string& task, std::size_t from = 0) {
     const json& days = document["days"];
-    for (std::size_t d = 0; d < days.size(); ++d)
+    for (std::size_t d = from; d < days.size(); ++d)
         for (const auto& t : days[d]["tasks"])
             if (t == task) return static_cast<int>(d);
     return -1;
@@ -137,6 +143,8 @@ TEST(ContentChecker, WarnsAboutEachBrokenRuleByDayAndField) {
     const int drawings = DayWith(good, "CheckDrawing");
     const int rounds = DayWith(good, "AskQuestions");
     const int hallway = DayWith(good, "HallMonitor");
+    const int laterDrawings = DayWith(good, "CheckDrawing", static_cast<std::size_t>(drawings) + 1);
+    ASSERT_LT(laterDrawings - drawings, 5);
     ASSERT_LT(papers, textPapers);
     ASSERT_LT(rounds, textPapers);
     const Broken cases[] = {
@@ -193,6 +201,13 @@ TEST(ContentChecker, WarnsAboutEachBrokenRuleByDayAndField) {
                                               false));
          },
          drawings + 1, "drawings[1]", "has 4 wrong answers; a paper should have at most 3"},
+        {"a drawing back within five days",
+         [&](json& d, const json&) {
+             d[drawings]["drawings"][1]["questions"][0]["answer"] = {{"drawing", "cat"}};
+             d[laterDrawings]["drawings"][2]["questions"][0]["answer"] = {{"drawing", "cat"}};
+         },
+         laterDrawings + 1, "drawings[2].questions[0].answer",
+         "shows the cat of day " + std::to_string(drawings + 1) + " again; a drawing should not come back within 5 days"},
         {"handwriting too small to read",
          [&](json& d, const json&) {
              d[papers]["papers"][1]["questions"][2]["answer"] = {{"text", "INTERNATIONALISATION"}};

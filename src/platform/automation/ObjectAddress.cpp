@@ -1,5 +1,8 @@
 #include "platform/automation/ObjectAddress.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace platform {
 
 namespace {
@@ -11,6 +14,47 @@ std::string Segment(const GameObject& object, const std::vector<GameObject*>& si
     }
     return earlier == 0 ? object.Name() : object.Name() + "[" + std::to_string(earlier) + "]";
 }
+
+// Builds every address in one buffer, extended and cut back as the walk goes
+// down and up, so a scene of thousands of objects costs one string each.
+class AddressWalk {
+public:
+    AddressWalk(bool activeOnly, std::vector<AddressedObject>& out) : activeOnly_(activeOnly), out_(out) {}
+
+    // A row of siblings, then each one's children.
+    void Row(const std::vector<GameObject*>& siblings) {
+        std::vector<int> earlier;
+        CountNamesakes(siblings, earlier);
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            GameObject* object = siblings[i];
+            // An inactive object's children are inactive too.
+            if (activeOnly_ && !object->ActiveInHierarchy()) continue;
+            const std::size_t mark = path_.size();
+            if (mark) path_ += '/';
+            path_ += object->Name();
+            if (earlier[i]) path_ += "[" + std::to_string(earlier[i]) + "]";
+            out_.push_back({object, path_});
+            Row(object->Children());
+            path_.resize(mark);
+        }
+    }
+
+private:
+    // For each sibling, how many earlier living siblings share its name.
+    static void CountNamesakes(const std::vector<GameObject*>& siblings, std::vector<int>& earlier) {
+        earlier.assign(siblings.size(), 0);
+        std::unordered_map<std::string_view, int> seen;
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            int& named = seen[siblings[i]->Name()];
+            earlier[i] = named;
+            if (!siblings[i]->IsDestroyed()) ++named;
+        }
+    }
+
+    bool activeOnly_;
+    std::vector<AddressedObject>& out_;
+    std::string path_;
+};
 
 void Collect(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
@@ -29,6 +73,14 @@ std::string AddressOf(const GameObject& object) {
 
 void CollectSceneObjects(const World& world, std::vector<GameObject*>& out) {
     for (GameObject* root : world.Roots()) Collect(*root, out);
+}
+
+void CollectSceneAddresses(const World& world, std::vector<AddressedObject>& out) {
+    AddressWalk(false, out).Row(world.Roots());
+}
+
+void CollectActiveSceneAddresses(const World& world, std::vector<AddressedObject>& out) {
+    AddressWalk(true, out).Row(world.Roots());
 }
 
 }  // namespace platform

@@ -22,6 +22,8 @@ constexpr Task kAllTasks[] = {Task::FindCheater,  Task::HallMonitor,  Task::Chec
                               Task::CheckDrawing, Task::AskQuestions, Task::CheckPapersWithoutSprites};
 constexpr int kLeastPerPosition = 2;
 constexpr int kMostWrongOnAPaper = 3;
+// A drawing may come back once this many days have passed.
+constexpr int kDaysBetweenDrawings = 5;
 constexpr const char* kPositionNames[] = {"first", "second", "third"};
 
 // "Capital of  France?" and "capital of france?" are the same question.
@@ -51,6 +53,7 @@ public:
         CheckTaskOrder(day);
         CheckSheets(day.papers, "papers");
         CheckSheets(day.drawings, "drawings");
+        CheckDrawingsRest(day);
         CheckTextPapers(day);
         CheckRounds(day);
         CheckHallway(day);
@@ -145,6 +148,26 @@ private:
         BothMarks(right, wrong, key);
     }
 
+    // The same drawing on a student's paper only after a few days' rest
+    // (a scribble is no subject).
+    void CheckDrawingsRest(const DayContent& day) {
+        for (std::size_t s = 0; s < day.drawings.size(); ++s) {
+            const auto& questions = day.drawings[s].paperQuestions;
+            for (std::size_t q = 0; q < questions.size(); ++q) {
+                const std::string name(CustomModals::PictureName(questions[q].QuestionImage));
+                if (!name.starts_with("drawing:") || name == "drawing:scribble") continue;
+                const std::string field = FieldPath(ItemPath(FieldPath(ItemPath("drawings", s), "questions"), q), "answer");
+                const auto last = drawnOn_.find(name);
+                if (last != drawnOn_.end() && last->second != day_ && day_ - last->second < kDaysBetweenDrawings)
+                    Warn(day_, field,
+                         "shows the " + name.substr(8) + " of day " + std::to_string(last->second) +
+                             " again; a drawing should not come back within " + std::to_string(kDaysBetweenDrawings) +
+                             " days, so draw something else");
+                drawnOn_[name] = day_;
+            }
+        }
+    }
+
     void CheckTextPapers(const DayContent& day) {
         int right = 0, wrong = 0;
         for (std::size_t s = 0; s < day.textPapers.size(); ++s) {
@@ -196,17 +219,28 @@ private:
     std::array<std::array<int, std::size(kAllTasks)>, 3> positions_{};
     std::map<std::array<Task, 3>, int> orders_;
     std::map<std::string, std::string> questions_, stories_;
+    std::map<std::string, int> drawnOn_;
 };
 
-// classes.json and ads.json report their problem as "FILE: what is wrong".
-void AddFileError(const std::string& error, const ContentText& read, std::vector<ContentError>& errors) {
-    if (error.empty()) return;
-    if (read.error) {
-        errors.push_back(*read.error);
-        return;
+// classes.json and ads.json give each problem as "FILE: [field ]F should
+// ...", which becomes the file, the field and the rest.
+void AddFileErrors(const std::vector<std::string>& problems, std::vector<ContentError>& errors) {
+    for (const std::string& problem : problems) {
+        const std::size_t colon = problem.find(": ");
+        if (colon == std::string::npos) {
+            errors.push_back({"", 0, "", problem});
+            continue;
+        }
+        ContentError error{problem.substr(0, colon), 0, "", problem.substr(colon + 2)};
+        if (error.message.starts_with("field ")) error.message.erase(0, 6);
+        const std::size_t space = error.message.find(' ');
+        // "VideoReward should hold ...": a field path, then what it should hold.
+        if (space != std::string::npos && error.message.compare(space + 1, 7, "should ") == 0) {
+            error.field = error.message.substr(0, space);
+            error.message.erase(0, space + 1);
+        }
+        errors.push_back(std::move(error));
     }
-    const std::string prefix = read.file + ": ";
-    errors.push_back({read.file, 0, "", error.starts_with(prefix) ? error.substr(prefix.size()) : error});
 }
 
 }  // namespace
@@ -223,8 +257,8 @@ ContentReport CheckContent(const ContentSource& source) {
     ContentReport report;
     report.errors = content.days.errors;
     report.goodDays = static_cast<int>(content.days.days.size());
-    AddFileError(content.careerError, source.Read("classes.json", "classes and prices"), report.errors);
-    AddFileError(content.adsError, source.Read("ads.json", "ad settings"), report.errors);
+    AddFileErrors(content.careerErrors, report.errors);
+    AddFileErrors(content.adsErrors, report.errors);
     // A days file that is not a list of days at all has nothing to warn about.
     const bool fileReadable = std::none_of(report.errors.begin(), report.errors.end(),
                                            [](const ContentError& e) { return e.day == 0 && e.file.ends_with("days.json"); });

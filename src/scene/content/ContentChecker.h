@@ -4,7 +4,8 @@
 // authoring rules of data/README.md: a repeated question or hallway story,
 // a task kind too rare in a position, two days with the same task order, a
 // marking task that needs no No (or no Yes), a paper with more than 3
-// wrong answers, handwriting too small to read, fewer days than the game has.
+// wrong answers, a drawing back within five days, handwriting too small to
+// read, fewer days than the game has.
 //
 //     const ContentReport report = CheckContent(ContentSource::BuiltIn());
 //     for (const ContentError& e : report.errors) out << "error: " << e.Text() << "\n";

@@ -308,7 +308,9 @@ void DutchFlag(PixelCanvas& c) { Flag(c, true, kRed, kWhite, kBlue); }
 void Mountain(PixelCanvas& c) {
     Paint(c, Polygon({{52, 16}, {124, 16}, {90, 84}}), kStone);
     Paint(c, Polygon({{4, 16}, {98, 16}, {50, 108}}), kGrey);
-    Paint(c, Polygon({{38, 84}, {62, 84}, {50, 108}}), kSnow);
+    // Snow on the peak, ragged below, under the mountain's own outline.
+    c.Fill(Polygon({{38, 84}, {44, 78}, {50, 86}, {56, 78}, {62, 84}, {50, 106}}), kSnow);
+    c.Stroke(Points{{38, 84}, {50, 108}, {62, 84}}, kOutline, kInk);
     c.Line({4, 16}, {124, 16}, 3.0f, kDarkGreen);
 }
 
@@ -328,7 +330,7 @@ void Magnet(PixelCanvas& c) {
     Paint(c, Box({84, 92}, {108, 112}), kStone);
 }
 
-// A circle cut in equal parts with `shaded` of the four quarters coloured in.
+// A circle cut into `parts` equal slices, `shaded` of them coloured in.
 void CutCircle(PixelCanvas& c, int parts, int shaded) {
     const glm::vec2 centre{64, 64};
     Paint(c, Circle(centre, 50), kWhite);

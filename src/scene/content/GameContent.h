@@ -26,9 +26,10 @@ struct GameContent {
     LoadedContent days;
     CareerData career = DefaultCareerData();
     AdsConfig ads = DefaultAdsConfig();
-    // What was wrong with classes.json and ads.json, each naming its file;
-    // empty when the file was good. The days' errors are in `days.errors`.
-    std::string careerError, adsError;
+    // What is wrong with classes.json and ads.json, each problem naming
+    // its file and field; empty when the file is good. The days' errors
+    // are in `days.errors`.
+    std::vector<std::string> careerErrors, adsErrors;
 };
 
 GameContent LoadGameContent(const ContentSource& source);

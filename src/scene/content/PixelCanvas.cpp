@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include <glm/geometric.hpp>
 
@@ -14,6 +15,8 @@ struct Shape::Node {
     glm::vec2 a{}, b{};
     std::vector<glm::vec2> corners;
     std::vector<Shape> parts;
+    // The bounding box, worked out when the shape is made.
+    glm::vec2 low{}, high{};
 };
 
 namespace {
@@ -35,16 +38,41 @@ void Unite(const Spans& first, const Spans& second, Spans& out) {
     }
 }
 
-void Cross(const Spans& first, const Spans& second, Spans& out) {
+// `second` is moved `shift` along x first.
+void Cross(const Spans& first, const Spans& second, Spans& out, float shift = 0.0f) {
     out.clear();
     std::size_t i = 0, j = 0;
     while (i < first.size() && j < second.size()) {
-        const float from = std::max(first[i].from, second[j].from);
-        const float to = std::min(first[i].to, second[j].to);
+        const float from = std::max(first[i].from, second[j].from + shift);
+        const float to = std::min(first[i].to, second[j].to + shift);
         if (from <= to) out.push_back({from, to});
-        (first[i].to < second[j].to ? i : j) += 1;
+        (first[i].to < second[j].to + shift ? i : j) += 1;
     }
 }
+
+// Lists to work in, one pair for each level of a nested shape, kept
+// between calls so that reading a row allocates nothing once warm.
+class Scratch {
+public:
+    Scratch() : level_(Depth()++) {
+        if (Pairs().size() <= level_) Pairs().resize(level_ + 1);
+    }
+    ~Scratch() { --Depth(); }
+    Spans& First() { return Pairs()[level_].first; }
+    Spans& Second() { return Pairs()[level_].second; }
+
+private:
+    static std::size_t& Depth() {
+        thread_local std::size_t depth = 0;
+        return depth;
+    }
+    static std::deque<std::pair<Spans, Spans>>& Pairs() {
+        // A deque: growing it leaves the lists of outer levels where they are.
+        thread_local std::deque<std::pair<Spans, Spans>> pairs;
+        return pairs;
+    }
+    std::size_t level_;
+};
 
 void Subtract(const Spans& first, const Spans& second, Spans& out) {
     out.clear();
@@ -73,13 +101,40 @@ void PolygonSpans(const std::vector<glm::vec2>& corners, float y, Spans& out) {
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) out.push_back({crossings[i], crossings[i + 1]});
 }
 
-Shape Make(Shape::Node node) { return Shape(std::make_shared<const Shape::Node>(std::move(node))); }
+void Bound(Shape::Node& n) {
+    switch (n.kind) {
+        case Kind::Circle:
+        case Kind::Ellipse: n.low = n.a - n.b, n.high = n.a + n.b; break;
+        case Kind::Box: n.low = n.a, n.high = n.b; break;
+        case Kind::Polygon:
+            n.low = glm::vec2(1e30f), n.high = glm::vec2(-1e30f);
+            for (glm::vec2 corner : n.corners) n.low = glm::min(n.low, corner), n.high = glm::max(n.high, corner);
+            break;
+        case Kind::Union:
+            n.low = glm::min(n.parts[0].Low(), n.parts[1].Low());
+            n.high = glm::max(n.parts[0].High(), n.parts[1].High());
+            break;
+        case Kind::Minus: n.low = n.parts[0].Low(), n.high = n.parts[0].High(); break;
+        case Kind::Intersect:
+            n.low = glm::max(n.parts[0].Low(), n.parts[1].Low());
+            n.high = glm::min(n.parts[0].High(), n.parts[1].High());
+            break;
+    }
+}
+
+Shape Make(Shape::Node node) {
+    Bound(node);
+    return Shape(std::make_shared<const Shape::Node>(std::move(node)));
+}
 
 // Heights are sampled a quarter pixel apart where the wobble bends them.
 constexpr float kRowStep = 0.25f;
 constexpr int kStepsPerPixel = 4;
 
 }  // namespace
+
+glm::vec2 Shape::Low() const { return node_->low; }
+glm::vec2 Shape::High() const { return node_->high; }
 
 void Shape::SpansAt(float y, std::vector<Span>& out) const {
     out.clear();
@@ -104,7 +159,9 @@ void Shape::SpansAt(float y, std::vector<Span>& out) const {
         case Kind::Union:
         case Kind::Minus:
         case Kind::Intersect: {
-            Spans first, second;
+            Scratch scratch;
+            Spans& first = scratch.First();
+            Spans& second = scratch.Second();
             n.parts[0].SpansAt(y, first);
             n.parts[1].SpansAt(y, second);
             if (n.kind == Kind::Union) Unite(first, second, out);
@@ -176,8 +233,8 @@ void PixelCanvas::Blend(int x, int y, Rgba color, float coverage) {
     const float c = std::min(coverage, 1.0f);
     std::uint8_t* pixel = &pixels_[static_cast<std::size_t>(y * size_ + x) * 4];
     const auto mix = [c](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(
-            std::lround(static_cast<float>(from) * (1.0f - c) + static_cast<float>(to) * c));
+        // Rounded to nearest: the mix is never negative.
+        return static_cast<std::uint8_t>(static_cast<float>(from) * (1.0f - c) + static_cast<float>(to) * c + 0.5f);
     };
     pixel[0] = mix(pixel[0], color.r);
     pixel[1] = mix(pixel[1], color.g);
@@ -203,9 +260,17 @@ void PixelCanvas::FillRuns(const Shape& inside, Rgba fill, const Rgba* ink, floa
     // columns ask for the same ones.
     static const glm::vec2 kAround[] = {{1, 0},  {0.71f, 0.71f},   {0, 1},  {-0.71f, 0.71f},
                                         {-1, 0}, {-0.71f, -0.71f}, {0, -1}, {0.71f, -0.71f}};
-    const int margin = static_cast<int>(std::ceil((wobble_ + (ink ? width : 0.0f) + 1.0f) * kStepsPerPixel));
-    const int lowest = -margin;
-    const int count = size_ * kStepsPerPixel + 2 * margin + 1;
+    // Only the rows and columns the shape's box (bent by the wobble) can reach.
+    const float reach = wobble_ + (ink ? width : 0.0f) + 1.0f;
+    const glm::vec2 low = inside.Low(), high = inside.High();
+    const int firstRow = std::max(0, static_cast<int>(std::floor(low.y - reach)));
+    const int lastRow = std::min(size_ - 1, static_cast<int>(std::ceil(high.y + reach)));
+    const int firstColumn = static_cast<int>(std::floor(low.x - reach));
+    const int lastColumn = static_cast<int>(std::ceil(high.x + reach));
+    if (firstRow > lastRow || lastColumn < 0 || firstColumn >= size_) return;
+    const int margin = static_cast<int>(std::ceil(reach * kStepsPerPixel));
+    const int lowest = firstRow * kStepsPerPixel - margin;
+    const int count = (lastRow - firstRow + 1) * kStepsPerPixel + 2 * margin + 1;
     std::vector<Spans> covered(static_cast<std::size_t>(count)), interior(static_cast<std::size_t>(count));
     std::vector<char> coveredKnown(static_cast<std::size_t>(count), 0), interiorKnown(static_cast<std::size_t>(count), 0);
     const auto coveredAt = [&](int step) -> const Spans& {
@@ -217,26 +282,29 @@ void PixelCanvas::FillRuns(const Shape& inside, Rgba fill, const Rgba* ink, floa
         return covered[k];
     };
     // Inside and `width` away from the rim in each of eight directions.
+    int aroundSteps[std::size(kAround)];
+    for (std::size_t d = 0; d < std::size(kAround); ++d)
+        aroundSteps[d] = static_cast<int>(std::lround(kAround[d].y * width * kStepsPerPixel));
+    Spans crossed;
     const auto interiorAt = [&](int step) -> const Spans& {
         const std::size_t k = static_cast<std::size_t>(std::clamp(step - lowest, 0, count - 1));
         if (!interiorKnown[k]) {
-            Spans kept = coveredAt(step), shifted, crossed;
-            for (glm::vec2 around : kAround) {
-                shifted = coveredAt(step + static_cast<int>(std::lround(around.y * width * kStepsPerPixel)));
-                for (Span& span : shifted) span = {span.from - around.x * width, span.to - around.x * width};
-                Cross(kept, shifted, crossed);
+            Spans& kept = interior[k];
+            kept = coveredAt(step);
+            for (std::size_t d = 0; d < std::size(kAround) && !kept.empty(); ++d) {
+                Cross(kept, coveredAt(step + aroundSteps[d]), crossed, -kAround[d].x * width);
                 kept.swap(crossed);
             }
-            interior[k] = std::move(kept);
             interiorKnown[k] = 1;
         }
         return interior[k];
     };
 
-    for (int y = 0; y < size_; ++y) {
+    for (int y = firstRow; y <= lastRow; ++y) {
         const float shift = shiftX_[static_cast<std::size_t>(y)];
         const int rowStep = y * kStepsPerPixel + kStepsPerPixel / 2;
         for (const Run& run : runs_) {
+            if (run.to < firstColumn || run.from > lastColumn) continue;
             const auto paintRuns = [&](const Spans& spans, Rgba color) {
                 // A pixel is covered when its centre, moved by the wobble, lies in a run.
                 for (const Span& span : spans) {
@@ -264,6 +332,8 @@ void PixelCanvas::FillOutlined(const Shape& inside, Rgba fill, Rgba ink, float w
 
 void PixelCanvas::Line(glm::vec2 from, glm::vec2 to, float width, Rgba ink) {
     const float reach = width * 0.5f + 1.0f;
+    // Beyond this distance from the pen's path a pixel takes no ink.
+    const float inked = width * 0.5f + 0.5f;
     const glm::vec2 along = to - from;
     const float length2 = glm::dot(along, along);
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - reach - wobble_)));
@@ -288,9 +358,11 @@ void PixelCanvas::Line(glm::vec2 from, glm::vec2 to, float width, Rgba ink) {
         for (int x = x0; x <= x1; ++x) {
             const glm::vec2 p{static_cast<float>(x) + 0.5f + shift, centreY + shiftY_[static_cast<std::size_t>(x)]};
             const float t = length2 > 0.0f ? std::clamp(glm::dot(p - from, along) / length2, 0.0f, 1.0f) : 0.0f;
-            const float distance = glm::length(p - (from + along * t));
+            const glm::vec2 away = p - (from + along * t);
+            const float distance2 = glm::dot(away, away);
+            if (distance2 >= inked * inked) continue;
             // One pixel of soft edge keeps thin strokes from looking stepped.
-            Blend(x, y, ink, width * 0.5f + 0.5f - distance);
+            Blend(x, y, ink, inked - std::sqrt(distance2));
         }
     }
 }

@@ -41,6 +41,9 @@ public:
     // The runs of x the shape covers along the line at height y, in order
     // and apart, written over `out`.
     void SpansAt(float y, std::vector<Span>& out) const;
+    // A box the shape stays inside, lowest corner first.
+    glm::vec2 Low() const;
+    glm::vec2 High() const;
 
 private:
     std::shared_ptr<const Node> node_;

@@ -1,0 +1,36 @@
+# Writes WEB_DIR/sw.js from TEMPLATE (web/sw.js) with the build's name and
+# every file of WEB_DIR with its SHA-256. The name is a hash of all of them
+# (and of the worker itself), so any change to any file makes a new build:
+#
+#     cmake -DWEB_DIR=build/web -DTEMPLATE=web/sw.js -P cmake/StampServiceWorker.cmake
+foreach(required WEB_DIR TEMPLATE)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "StampServiceWorker.cmake needs -D${required}=...")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${WEB_DIR}" "${WEB_DIR}/*")
+list(REMOVE_ITEM files "sw.js" "sw.js.partial")
+# Nothing hidden (editors' and servers' leftovers).
+list(FILTER files EXCLUDE REGEX "(^|/)\\.")
+list(SORT files)
+
+file(SHA256 "${TEMPLATE}" worker_hash)
+set(listing "sw.js ${worker_hash}\n")
+set(entries "")
+foreach(file IN LISTS files)
+  file(SHA256 "${WEB_DIR}/${file}" hash)
+  string(APPEND listing "${file} ${hash}\n")
+  string(APPEND entries "  [\"${file}\", \"${hash}\"],\n")
+endforeach()
+string(SHA256 build "${listing}")
+string(SUBSTRING "${build}" 0 16 build)
+
+file(READ "${TEMPLATE}" worker)
+string(REPLACE "@BUILD@" "${build}" worker "${worker}")
+string(REPLACE "  /* @FILES@ */\n" "${entries}" worker "${worker}")
+# Written whole or not at all: a half-written worker would be a broken build.
+file(WRITE "${WEB_DIR}/sw.js.partial" "${worker}")
+file(RENAME "${WEB_DIR}/sw.js.partial" "${WEB_DIR}/sw.js")
+list(LENGTH files count)
+message(STATUS "sw.js: build ${build}, ${count} files kept for playing offline")
