@@ -53,6 +53,12 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
 void BrowserGame::Frame() {
     if (Ended()) return;
     FitCanvasToPage(*window_);
+    // The insets change when the phone turns, which resizes the canvas too;
+    // reading them costs the page a style pass, so only then.
+    if (const glm::ivec2 size = window_->FramebufferSize(); size != safeAreaFor_) {
+        safeAreaFor_ = size;
+        session_->Runtime().Ui().SetSafeArea(SafeAreaOfPage());
+    }
     app_->Frame(Window::Now());
     if (!drawn_) {
         drawn_ = true;

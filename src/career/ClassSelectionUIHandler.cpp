@@ -39,7 +39,20 @@ bool ClassSelectionUIHandler::IsUnlocked(int classIndex) {
 }
 
 // Every showing brings the unlock keys up to date; keys are only ever set.
-void ClassSelectionUIHandler::OnEnable() { UnlockByProgress(); }
+void ClassSelectionUIHandler::OnEnable() {
+    UnlockByProgress();
+    StartRoutine(UnlockOnceTheDayIsCounted());
+}
+
+// Collect on the day complete screen shows this screen first and counts the
+// finished day only as that screen goes, in the same frame. Looking again a
+// frame later opens the class a promotion has just announced, instead of
+// leaving it locked until the screen is shown again.
+platform::Routine ClassSelectionUIHandler::UnlockOnceTheDayIsCounted() {
+    co_await platform::NextFrame();
+    UnlockByProgress();
+    ShowClassDetails();
+}
 
 void ClassSelectionUIHandler::UnlockByProgress() {
     const int day = Store().GetInt(GameConstants::CurrentLevelPrefs, 0);
@@ -69,8 +82,15 @@ void ClassSelectionUIHandler::OnStart() {
             h.ClassSelection(h.CurrentSelectedClass);
         });
 
+    if (BackBtn) BackBtn->onClick.AddListener(*this, [](ClassSelectionUIHandler& h) { h.BackToMenu(); });
+
     ScrollState();
     ShowClassDetails();
+}
+
+void ClassSelectionUIHandler::BackToMenu() {
+    PlayButtonClick();
+    if (GameManager::gameManager) GameManager::gameManager->ChangeGameState(GameState::MainMenu);
 }
 
 // The left arrow hides on the first class, the right arrow on the last.
@@ -171,6 +191,7 @@ void ClassSelectionUIHandler::Reflect(platform::FieldVisitor& v) {
     Field(v, "NotEnoughCash", NotEnoughCash);
     Field(v, "BestOfferUI", BestOfferUI);
     Field(v, "SimpleOfferUI", SimpleOfferUI);
+    Field(v, "BackBtn", BackBtn);
 }
 
 }  // namespace schoolday

@@ -110,6 +110,8 @@ std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
     return pixels;
 }
 
+const std::vector<DrawnText>& Renderer::LastTexts() const { return parts_->ui.Texts(); }
+
 double Renderer::MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     if (framebuffer.x <= 0 || framebuffer.y <= 0) return 0.0;
     const FrameStats kept = stats_;

@@ -15,19 +15,46 @@ std::string Segment(const GameObject& object, const std::vector<GameObject*>& si
     return earlier == 0 ? object.Name() : object.Name() + "[" + std::to_string(earlier) + "]";
 }
 
-// Addresses of a row of siblings under `prefix`, then of their children.
-void CollectAddressed(const std::vector<GameObject*>& siblings, const std::string& prefix,
-                      std::vector<AddressedObject>& out) {
-    std::unordered_map<std::string_view, int> earlier;
-    for (GameObject* object : siblings) {
-        int& named = earlier[object->Name()];
-        const int k = named;
-        if (!object->IsDestroyed()) ++named;
-        std::string address = prefix + (k == 0 ? object->Name() : object->Name() + "[" + std::to_string(k) + "]");
-        out.push_back({object, address});
-        CollectAddressed(object->Children(), address + "/", out);
+// Builds every address in one buffer, extended and cut back as the walk goes
+// down and up, so a scene of thousands of objects costs one string each.
+class AddressWalk {
+public:
+    AddressWalk(bool activeOnly, std::vector<AddressedObject>& out) : activeOnly_(activeOnly), out_(out) {}
+
+    // A row of siblings, then each one's children.
+    void Row(const std::vector<GameObject*>& siblings) {
+        std::vector<int> earlier;
+        CountNamesakes(siblings, earlier);
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            GameObject* object = siblings[i];
+            // An inactive object's children are inactive too.
+            if (activeOnly_ && !object->ActiveInHierarchy()) continue;
+            const std::size_t mark = path_.size();
+            if (mark) path_ += '/';
+            path_ += object->Name();
+            if (earlier[i]) path_ += "[" + std::to_string(earlier[i]) + "]";
+            out_.push_back({object, path_});
+            Row(object->Children());
+            path_.resize(mark);
+        }
     }
-}
+
+private:
+    // For each sibling, how many earlier living siblings share its name.
+    static void CountNamesakes(const std::vector<GameObject*>& siblings, std::vector<int>& earlier) {
+        earlier.assign(siblings.size(), 0);
+        std::unordered_map<std::string_view, int> seen;
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            int& named = seen[siblings[i]->Name()];
+            earlier[i] = named;
+            if (!siblings[i]->IsDestroyed()) ++named;
+        }
+    }
+
+    bool activeOnly_;
+    std::vector<AddressedObject>& out_;
+    std::string path_;
+};
 
 void Collect(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
@@ -49,7 +76,11 @@ void CollectSceneObjects(const World& world, std::vector<GameObject*>& out) {
 }
 
 void CollectSceneAddresses(const World& world, std::vector<AddressedObject>& out) {
-    CollectAddressed(world.Roots(), "", out);
+    AddressWalk(false, out).Row(world.Roots());
+}
+
+void CollectActiveSceneAddresses(const World& world, std::vector<AddressedObject>& out) {
+    AddressWalk(true, out).Row(world.Roots());
 }
 
 }  // namespace platform

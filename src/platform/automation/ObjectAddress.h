@@ -21,5 +21,7 @@ struct AddressedObject {
 // The same objects in the same order, each with its address, in one walk:
 // far cheaper than AddressOf on each when the whole scene is wanted.
 void CollectSceneAddresses(const World& world, std::vector<AddressedObject>& out);
+// Only the objects active in the hierarchy, without walking inactive subtrees.
+void CollectActiveSceneAddresses(const World& world, std::vector<AddressedObject>& out);
 
 }  // namespace platform
