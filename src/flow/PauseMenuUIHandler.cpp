@@ -46,7 +46,11 @@ void PauseMenuUIHandler::Resume() {
     PlayButtonClick();
     if (GamePlayHandler* gameplay = CurrentGameplay(); gameplay && gameplay->PauseMenu) gameplay->PauseMenu->SetActive(false);
     platform::Runtime::Current().Time().SetTimeScale(1.0f);
-    if (GameManager::gameManager) GameManager::gameManager->ChangeGameState(GameState::GamePlay);
+    // A decision made just before the pause may still have ended the task or
+    // the day while the menu was up: the player goes back to that screen,
+    // not to a day that is over.
+    if (GameManager::gameManager && InState(GameState::LevelPaused))
+        GameManager::gameManager->ChangeGameState(GameState::GamePlay);
 }
 
 void PauseMenuUIHandler::Home() {
@@ -69,9 +73,7 @@ void PauseMenuUIHandler::ConfirmHome() {
 }
 
 platform::Button* PauseMenuUIHandler::BackActionButton() {
-    if (InState(GameState::LevelPaused)) {
-        PauseMenuUIHandler* menu = OpenPauseMenu();
-        if (!menu) return nullptr;
+    if (PauseMenuUIHandler* menu = OpenPauseMenu()) {
         const bool asking = menu->HomeConfirm && menu->HomeConfirm->ActiveSelf();
         return asking ? menu->CancelHomeBtn.Get() : menu->ResumetBtn.Get();
     }

@@ -183,6 +183,29 @@ TEST_F(Pause, TheBackActionTogglesPauseOnlyDuringADay) {
     EXPECT_EQ(back(), "none");
 }
 
+TEST_F(Pause, ATaskOrDayThatEndsWhilePausedIsWhereResumeGoes) {
+    const struct {
+        GameState ending;
+        const char* name;
+        const char* collect;
+        const char* after;
+    } cases[] = {{GameState::TaskComplete, "TaskComplete", "TaskCompleteScreen/CollectBtn", "GamePlay"},
+                 {GameState::DayComplete, "DayComplete", "DayComplete_Screen/CollectBtn", "ClassSelection"}};
+    PlayDay(0);
+    for (const auto& c : cases) {
+        Do(kPauseBtn);
+        // A decision taken in the frame before the pause ends the task.
+        Game().ChangeGameState(c.ending);
+        Do(kResumeBtn);
+        const nlohmann::json state = Do("state");
+        EXPECT_EQ(state["gameState"], c.name);
+        EXPECT_FLOAT_EQ(state["timeScale"].get<float>(), 1.0f);
+        EXPECT_TRUE(Try(std::string("click ") + c.collect)["ok"]) << c.collect;
+        Do("wait 0.2");
+        EXPECT_EQ(Do("state")["gameState"], c.after);
+    }
+}
+
 TEST_F(Pause, BeingCalledAwayPausesOnlyADayInPlay) {
     ReachMainMenu();
     EXPECT_FALSE(PauseMenuUIHandler::PauseForInterruption());
