@@ -39,7 +39,20 @@ bool ClassSelectionUIHandler::IsUnlocked(int classIndex) {
 }
 
 // Every showing brings the unlock keys up to date; keys are only ever set.
-void ClassSelectionUIHandler::OnEnable() { UnlockByProgress(); }
+void ClassSelectionUIHandler::OnEnable() {
+    UnlockByProgress();
+    StartRoutine(UnlockOnceTheDayIsCounted());
+}
+
+// Collect on the day complete screen shows this screen first and counts the
+// finished day only as that screen goes, in the same frame. Looking again a
+// frame later opens the class a promotion has just announced, instead of
+// leaving it locked until the screen is shown again.
+platform::Routine ClassSelectionUIHandler::UnlockOnceTheDayIsCounted() {
+    co_await platform::NextFrame();
+    UnlockByProgress();
+    ShowClassDetails();
+}
 
 void ClassSelectionUIHandler::UnlockByProgress() {
     const int day = Store().GetInt(GameConstants::CurrentLevelPrefs, 0);

@@ -15,6 +15,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -66,6 +67,7 @@ protected:
 
 private:
     void UnlockByProgress();
+    platform::Routine UnlockOnceTheDayIsCounted();
     void ScrollState();
     void ShowClassDetails();
     void FirstPressAdvertisement();

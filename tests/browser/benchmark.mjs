@@ -47,8 +47,31 @@ function timeFrames() {
 }
 
 const browser = await launchChromium();
+const sites = new Map();
+for (const dir of values.dir) sites.set(dir, await serveGame(dir));
+
+// [SECTION] Start-up
+// The builds take turns, one cold load each, so that the machine's load
+// weighs on them alike.
+async function coldLoad(site) {
+  const fresh = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const startPage = await fresh.newPage();
+  const startGame = new GamePage(startPage);
+  await startPage.goto(site.url + "?memory-store");
+  await startGame.waitUntilReady();
+  const timings = await startPage.evaluate(() => ({
+    ...window.schoolday.timings,
+    contentLoaded: performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
+  }));
+  await fresh.close();
+  return timings;
+}
+const startsOf = new Map(values.dir.map((dir) => [dir, []]));
+for (let load = 0; load < loads; load++)
+  for (const dir of values.dir) startsOf.get(dir).push(await coldLoad(sites.get(dir)));
+
 for (const dir of values.dir) {
-const site = await serveGame(dir);
+const site = sites.get(dir);
 console.log(`== ${dir}`);
 try {
   // [SECTION] Download
@@ -71,20 +94,7 @@ try {
   console.log(`  ${"total".padEnd(18)} raw${kb(raw)}   gzip${kb(gzip)}   brotli${kb(brotli)}`);
   await context.close();
 
-  // [SECTION] Start-up
-  const starts = [];
-  for (let load = 0; load < loads; load++) {
-    const fresh = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    const startPage = await fresh.newPage();
-    const startGame = new GamePage(startPage);
-    await startPage.goto(site.url + "?memory-store");
-    await startGame.waitUntilReady();
-    starts.push(await startPage.evaluate(() => ({
-      ...window.schoolday.timings,
-      contentLoaded: performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
-    })));
-    await fresh.close();
-  }
+  const starts = startsOf.get(dir);
   const ms = (key) => spread(starts.map((s) => s[key]));
   console.log(`Start-up on loopback, ${loads} cold loads (from navigation):`);
   console.log(`  page parsed          ${ms("contentLoaded")}`);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "career/ClassSelectionUIHandler.h"
 #include "tests/game/DayPlaying.h"
 
 namespace schoolday::testing {
@@ -71,6 +72,10 @@ TEST_P(EveryDay, EndsInItsDayCompleteScreenAndTheCounterReachesTwenty) {
         Collect("DayComplete_Screen");
         EXPECT_EQ(Do("state")["gameState"], "ClassSelection");
         EXPECT_EQ(Store().GetInt("CurrentLevel", 0), day + 1);
+        // A promotion opens its class on the class selection it leads to.
+        for (int job = 1; job <= 3; ++job)
+            EXPECT_EQ(ClassSelectionUIHandler::IsUnlocked(job), day + 1 >= ClassSelectionUIHandler::UnlockDay(job))
+                << "class " << job << " after day " << day + 1;
     }
     EXPECT_EQ(Store().GetInt("CurrentLevel", 0), kDays);
     EXPECT_TRUE(Rt().Logger().Contains("Day Complete Screen20"));

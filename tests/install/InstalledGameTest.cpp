@@ -76,6 +76,8 @@ TEST_F(InstalledGame, TheMenuFindsItsEntryIconAndMetadata) {
     EXPECT_NE(entry.find("\nExec=schoolday\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nCategories=Game;"), std::string::npos) << entry;
+    // The window's class (GLFW takes it from the title), so a dock shows the entry's icon for it.
+    EXPECT_NE(entry.find("\nStartupWMClass=Schoolday\n"), std::string::npos) << entry;
     EXPECT_TRUE(fs::is_regular_file(Usr() / "bin/schoolday"));
 
     // Every size desktops ask for, painted at that size.
