@@ -124,7 +124,7 @@ void Arm(World& world, GameObject& torso, const FigureLook& look, const rig::Pro
     GameObject& arm = Joint(world, torso, side > 0 ? rig::kArmR : rig::kArmL, {side * width, p.shoulder, 0.0f});
     const bool longSleeves = look.outfit == Outfit::ShirtAndTie;
     // A round shoulder over the top of the sleeve, however the arm turns.
-    Part(world, arm, "Shoulder", {0.0f, -0.01f, 0.0f}, glm::vec3(0.115f), look.shirt, PrimitiveMesh::Sphere);
+    Part(world, arm, "Shoulder", {0.0f, -0.02f, 0.0f}, glm::vec3(0.135f), look.shirt, PrimitiveMesh::Sphere);
     Part(world, arm, "UpperArm", {0.0f, -p.upperArm * 0.5f - 0.01f, 0.0f}, {0.1f, p.upperArm + 0.02f, 0.1f}, look.shirt,
          PrimitiveMesh::Capsule);
     GameObject& elbow = Joint(world, arm, side > 0 ? rig::kElbowR : rig::kElbowL, {0.0f, -p.upperArm, 0.0f});

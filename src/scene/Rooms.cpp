@@ -59,7 +59,7 @@ void BuildTeacherSelectionSet(World& world, GameObject& set, glm::vec3 between) 
         PaintedWall(world, set, "SideWall", o + glm::vec3{side * 4.5f, 2.5f, -0.6f}, {0.1f, 5.0f, 5.8f}, 5.0f,
                     {-side, 0.0f, 0.0f});
     Chalkboard(world, set, o + glm::vec3{0.0f, 1.75f, 2.25f}, 180.0f, {2.4f, 1.0f}, "HELLO");
-    Clock(world, set, o + glm::vec3{0.0f, 2.75f, 2.25f}, 180.0f);
+    Clock(world, set, o + glm::vec3{2.6f, 2.3f, 2.25f}, 180.0f);
     Window(world, set, "Window", o + glm::vec3{-2.6f, 1.7f, 2.25f}, 180.0f, {1.3f, 1.2f}, 1);
     Shelves(world, set, o + glm::vec3{2.6f, 0.0f, 2.25f}, 180.0f, 1.4f, 3);
     PottedPlant(world, set, o + glm::vec3{-1.6f, 0.0f, 1.8f}, 1.2f);
