@@ -65,6 +65,8 @@ void LevelManager::Arrange(const Arrangement& groups) {
 }
 
 // The groups for the first task, and its start prompt, before the player taps.
+// Every kind of day says what it is about: the marking days with the first
+// prompt, the question days with the fourth.
 void LevelManager::OnStart() {
     if (!HasContentFor(CurrentState)) return;
     GamePlayHandler* gameplay = CurrentGameplay();
@@ -80,10 +82,12 @@ void LevelManager::OnStart() {
         case Task::CheckPapersWithoutSprites:
             Arrange({false, true, false, false});
             hideCrossHair();
+            showPrompt(0);
             break;
         case Task::AskQuestions:
             Arrange({true, false, false, false});
             hideCrossHair();
+            showPrompt(3);
             break;
         case Task::FindCheater:
             Arrange({false, false, true, false});

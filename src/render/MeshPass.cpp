@@ -18,7 +18,7 @@ constexpr platform::PrimitiveMesh kPrimitives[] = {platform::PrimitiveMesh::Box,
                                                   platform::PrimitiveMesh::Quad};
 // Parts no wider than this (heads, limbs, props) use the coarser shapes: the
 // faceted look suits the flat light, and llvmpipe sets up fewer triangles.
-constexpr float kSmallPart = 0.3f;
+constexpr float kSmallPart = 0.8f;
 // Eyes, noses, hands, knobs: a handful of faces is round enough.
 constexpr float kTinyPart = 0.13f;
 // Room shells (floors, walls, ceilings) go after everything else: whatever
@@ -75,7 +75,7 @@ bool MeshPass::Init(std::string& error) {
     return true;
 }
 
-void MeshPass::Append(const MeshDraw& mesh, std::vector<Vertex>& out) const {
+void MeshPass::Append(const MeshDraw& mesh, glm::vec3 eye, std::vector<Vertex>& out) const {
     const glm::mat3 linear(mesh.model);
     const float extent = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
     const auto index = static_cast<std::size_t>(mesh.mesh);
@@ -88,6 +88,10 @@ void MeshPass::Append(const MeshDraw& mesh, std::vector<Vertex>& out) const {
     const std::uint8_t alpha = Byte(mesh.color.a);
     for (std::size_t i = 0; i + 2 < shape.size(); i += 3) {
         const glm::vec3 normal = glm::normalize(normalMatrix * shape[i].normal);
+        const glm::vec3 first = glm::vec3(mesh.model * glm::vec4(shape[i].position, 1.0f));
+        // Faces turned away from the eye would be culled after llvmpipe had
+        // transformed and set them up; half of every closed shape goes here.
+        if (glm::dot(normal, first - eye) >= 0.0f) continue;
         const glm::vec3 lit = Lit(glm::vec3(mesh.color), normal);
         const std::array<std::uint8_t, 4> color{Byte(lit.r), Byte(lit.g), Byte(lit.b), alpha};
         for (std::size_t k : {std::size_t{0}, mirrored ? std::size_t{2} : std::size_t{1}, mirrored ? std::size_t{1} : std::size_t{2}})
@@ -135,8 +139,8 @@ void MeshPass::Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewPr
               [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
     solid_.clear();
     seeThrough_.clear();
-    for (const Ordered& o : solidOrder_) Append(*o.mesh, solid_);
-    for (const Ordered& o : seeThroughOrder_) Append(*o.mesh, seeThrough_);
+    for (const Ordered& o : solidOrder_) Append(*o.mesh, eye, solid_);
+    for (const Ordered& o : seeThroughOrder_) Append(*o.mesh, eye, seeThrough_);
 
     const bool counting = FragmentCount::Counting();
     (counting ? counting_ : program_).Use();

@@ -1,6 +1,7 @@
 // MeshPass: draws the scene's MeshRenderers as flat-shaded, gently toon-lit
 // primitives, batched: every solid mesh of the frame is lit and placed in the
-// world on the CPU and goes out in one draw, nearest first so the depth test
+// world on the CPU, its faces turned away from the eye and meshes outside the
+// view left out, and goes out in one draw, nearest first so the depth test
 // throws away what lies behind; the see-through ones (soft shadows, glass)
 // follow in a second, blended draw, farthest first. The fragment shader only
 // passes the vertex colour on.
@@ -52,7 +53,7 @@ private:
         float distance;
     };
 
-    void Append(const MeshDraw& mesh, std::vector<Vertex>& out) const;
+    void Append(const MeshDraw& mesh, glm::vec3 eye, std::vector<Vertex>& out) const;
     void Submit(const std::vector<Vertex>& vertices);
 
     ShaderProgram program_, counting_;

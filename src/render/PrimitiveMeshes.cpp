@@ -13,7 +13,7 @@ using Triangles = std::vector<MeshVertex>;
 constexpr float kPi = 3.14159265358979f;
 // Few enough to keep the look faceted, enough for a head to read as round.
 constexpr int kFullSegments = 14;
-constexpr int kCoarseSegments = 7;
+constexpr int kCoarseSegments = 8;
 constexpr int kTinySegments = 5;
 
 // The shapes are convex around the origin, so a face whose normal points

@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
 #include "scene/SceneParts.h"
+#include "scene/content/GameContent.h"
 #include "scene/UiFactory.h"
 
 namespace schoolday::scene {

@@ -24,6 +24,7 @@
 #include "scene/Figures.h"
 #include "scene/Rooms.h"
 #include "scene/SceneParts.h"
+#include "scene/content/GameContent.h"
 #include "scene/UiFactory.h"
 #include "scene/UiIcons.h"
 

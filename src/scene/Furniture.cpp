@@ -52,35 +52,54 @@ void Stroke(World& world, GameObject& parent, glm::vec2 a, glm::vec2 b, float wi
     s.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(d.y, d.x))});
 }
 
-// Chalk capitals as strokes on a 4 x 6 grid.
+// Chalk capitals as strokes on a 4 x 6 grid: each stroke a run of x y digit
+// pairs, strokes apart by spaces.
+struct ChalkLetter {
+    char letter;
+    const char* strokes;
+};
+constexpr ChalkLetter kChalkLetters[] = {
+    {'A', "002640 1333"},
+    {'B', "000636453303 3342413000"},
+    {'C', "4130100105163645"},
+    {'D', "00062644422000"},
+    {'E', "40000646 0333"},
+    {'G', "45361605011030414323"},
+    {'H', "0006 4046 0343"},
+    {'I', "2026 1030 1636"},
+    {'L', "060040"},
+    {'M', "0006234640"},
+    {'N', "00064046"},
+    {'O', "100105163645413010"},
+    {'P', "00063645443303"},
+    {'R', "00063645443303 2340"},
+    {'S', "453616050413334241301001"},
+    {'T', "0646 2620"},
+    {'U', "060110304146"},
+    {'Y', "062346 2320"},
+    {'+', "0343 2125"},
+    {'=', "0242 0444"},
+    {'2', "05163645440040"},
+    {'3', "051636453341301001 1333"},
+    {'5', "4606033342413000"},
+};
+
 using Polyline = std::vector<glm::vec2>;
 std::vector<Polyline> Letter(char c) {
-    switch (c) {
-        case 'A': return {{{0, 0}, {2, 6}, {4, 0}}, {{1, 3}, {3, 3}}};
-        case 'B': return {{{0, 0}, {0, 6}, {3, 6}, {4, 5}, {3, 3}, {0, 3}}, {{3, 3}, {4, 2}, {4, 1}, {3, 0}, {0, 0}}};
-        case 'C': return {{{4, 1}, {3, 0}, {1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5}}};
-        case 'D': return {{{0, 0}, {0, 6}, {2, 6}, {4, 4}, {4, 2}, {2, 0}, {0, 0}}};
-        case 'E': return {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}, {{0, 3}, {3, 3}}};
-        case 'G': return {{{4, 5}, {3, 6}, {1, 6}, {0, 5}, {0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 3}, {2, 3}}};
-        case 'H': return {{{0, 0}, {0, 6}}, {{4, 0}, {4, 6}}, {{0, 3}, {4, 3}}};
-        case 'I': return {{{2, 0}, {2, 6}}, {{1, 0}, {3, 0}}, {{1, 6}, {3, 6}}};
-        case 'L': return {{{0, 6}, {0, 0}, {4, 0}}};
-        case 'M': return {{{0, 0}, {0, 6}, {2, 3}, {4, 6}, {4, 0}}};
-        case 'N': return {{{0, 0}, {0, 6}, {4, 0}, {4, 6}}};
-        case 'O': return {{{1, 0}, {0, 1}, {0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 1}, {3, 0}, {1, 0}}};
-        case 'P': return {{{0, 0}, {0, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}, {0, 3}}};
-        case 'R': return {{{0, 0}, {0, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}, {0, 3}}, {{2, 3}, {4, 0}}};
-        case 'S': return {{{4, 5}, {3, 6}, {1, 6}, {0, 5}, {0, 4}, {1, 3}, {3, 3}, {4, 2}, {4, 1}, {3, 0}, {1, 0}, {0, 1}}};
-        case 'T': return {{{0, 6}, {4, 6}}, {{2, 6}, {2, 0}}};
-        case 'U': return {{{0, 6}, {0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 6}}};
-        case 'Y': return {{{0, 6}, {2, 3}, {4, 6}}, {{2, 3}, {2, 0}}};
-        case '+': return {{{0, 3}, {4, 3}}, {{2, 1}, {2, 5}}};
-        case '=': return {{{0, 2}, {4, 2}}, {{0, 4}, {4, 4}}};
-        case '2': return {{{0, 5}, {1, 6}, {3, 6}, {4, 5}, {4, 4}, {0, 0}, {4, 0}}};
-        case '3': return {{{0, 5}, {1, 6}, {3, 6}, {4, 5}, {3, 3}, {4, 1}, {3, 0}, {1, 0}, {0, 1}}, {{1, 3}, {3, 3}}};
-        case '5': return {{{4, 6}, {0, 6}, {0, 3}, {3, 3}, {4, 2}, {4, 1}, {3, 0}, {0, 0}}};
-        default: return {};
+    std::vector<Polyline> lines;
+    for (const ChalkLetter& entry : kChalkLetters) {
+        if (entry.letter != c) continue;
+        lines.emplace_back();
+        for (const char* p = entry.strokes; *p; ++p) {
+            if (*p == ' ') {
+                lines.emplace_back();
+                continue;
+            }
+            lines.back().push_back({static_cast<float>(p[0] - '0'), static_cast<float>(p[1] - '0')});
+            ++p;
+        }
     }
+    return lines;
 }
 }  // namespace
 

@@ -50,7 +50,7 @@ void BuildHomeConfirm(SceneParts& parts, GameObject& menu, PauseMenuUIHandler& h
     MakeLabel(parts.world, box, "Question", {640, 420}, {700, 70}, "Go home?", 56.0f);
     MakeLabel(parts.world, box, "Message", {640, 345}, {700, 60}, "The day in progress will be lost.", 34.0f);
     handler.ConfirmHomeBtn = MakeButton(parts.world, box, "ConfirmHomeBtn", {480, 225}, {280, 96}, "Go home");
-    handler.CancelHomeBtn = MakeButton(parts.world, box, "CancelHomeBtn", {800, 225}, {280, 96}, "Keep playing");
+    handler.CancelHomeBtn = MakeButton(parts.world, box, "CancelHomeBtn", {800, 225}, {280, 96}, "Stay");
     confirm.SetActive(false);
     handler.HomeConfirm = confirm;
 }
@@ -59,7 +59,10 @@ void BuildPauseMenu(SceneParts& parts, GameObject& screen) {
     GameObject& menu = MakePanel(parts.world, screen, "PauseMenu", kScreenCentre, kFullScreen, {0, 0, 0, 0.6f});
     menu.AddComponent<platform::Canvas>().sortingOrder = kPauseMenuOrder;
     auto& handler = menu.AddComponent<PauseMenuUIHandler>();
-    MakeLabel(parts.world, menu, "Title", {640, 540}, {700, 100}, "Paused", 72.0f).color = {1, 1, 1, 1};
+    // A card of its own behind the title and buttons, so a paper's words or
+    // a hallway card under the dimmer never read through them.
+    MakePanel(parts.world, menu, "Card", {640, 395}, {560, 470}, {0.97f, 0.95f, 0.90f, 1});
+    MakeLabel(parts.world, menu, "Title", {640, 540}, {500, 100}, "Paused", 72.0f);
     handler.ResumetBtn = MakeButton(parts.world, menu, "ResumetBtn", {640, 380}, {360, 100}, "Resume");
     handler.HomeBtn = MakeButton(parts.world, menu, "HomeBtn", {640, 240}, {360, 100}, "Home");
     BuildHomeConfirm(parts, menu, handler);
@@ -107,7 +110,7 @@ void BuildGameplayScreen(SceneParts& parts) {
     gameplay.GPButtons = {tapToStart.GetGameObject()};
 
     static const char* const kPrompts[] = {"Mark the work of your class", "Find the student who is cheating!",
-                                           "Walk the hallway and keep order"};
+                                           "Walk the hallway and keep order", "Ask the class and judge the answers"};
     for (const char* prompt : kPrompts) {
         GameObject& band =
             MakeBackdropLabel(parts.world, screen, "GamePlayStartBtn_Text", {640, 300}, {900, 90}, prompt, 46.0f);

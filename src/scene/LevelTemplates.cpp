@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "scene/LevelParts.h"
 #include "scene/SceneParts.h"
+#include "scene/content/GameContent.h"
 #include "scene/content/ContentLoader.h"
 #include "scene/content/DayPictures.h"
 

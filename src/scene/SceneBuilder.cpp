@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "presentation/SoundManager.h"
 #include "scene/SceneParts.h"
+#include "scene/content/GameContent.h"
 #include "scene/SoundBank.h"
 
 namespace schoolday::scene {

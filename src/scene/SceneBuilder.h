@@ -9,9 +9,10 @@
 #pragma once
 
 #include "platform/core/World.h"
-#include "scene/content/GameContent.h"
 
 namespace schoolday::scene {
+
+struct GameContent;
 
 void BuildGameScene(platform::World& world, const GameContent& content);
 

@@ -4,9 +4,10 @@
 #include "day/GamePlayHandler.h"
 #include "flow/MenuManager.h"
 #include "platform/core/World.h"
-#include "scene/content/GameContent.h"
 
 namespace schoolday::scene {
+
+struct GameContent;
 
 struct SceneParts {
     platform::World& world;

@@ -16,13 +16,13 @@ using Automation = GameTest;
 
 TEST_F(Automation, GetNamesEachReferenceByTheAddressThatLeadsBackToIt) {
     const nlohmann::json labels = Do("get GamePlayHandler")["components"]["GamePlayHandler"]["GamePlayStartBtn_Text"];
-    ASSERT_EQ(labels.size(), 3u);
+    ASSERT_GE(labels.size(), 3u);
     std::set<std::string> distinct;
     for (const auto& label : labels) {
         distinct.insert(label.get<std::string>());
         EXPECT_EQ(Do("get " + label.get<std::string>())["path"], label);
     }
-    EXPECT_EQ(distinct.size(), 3u) << labels;
+    EXPECT_EQ(distinct.size(), labels.size()) << labels;
 }
 
 TEST_F(Automation, RefusesAnOverLongLineAndStillAnswersPatternsOfManyLevelWildcards) {

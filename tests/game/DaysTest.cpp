@@ -8,6 +8,30 @@ using nlohmann::json;
 
 class Days : public DayPlayTest {};
 
+TEST_F(Days, EveryKindOfFirstTaskHasAStartPromptBeforeTheTap) {
+    // Stored days 0-5 open with each of the six kinds once.
+    const struct {
+        int day;
+        const char* prompt;
+    } cases[] = {{0, "GamePlayStartBtn_Text[1]"}, {1, "GamePlayStartBtn_Text[0]"}, {2, "GamePlayStartBtn_Text[2]"},
+                 {3, "GamePlayStartBtn_Text[3]"}, {4, "GamePlayStartBtn_Text[0]"}, {5, "GamePlayStartBtn_Text[0]"}};
+    ReachMainMenu();
+    for (const auto& c : cases) {
+        Store().SetInt("CurrentLevel", c.day);
+        StartDay();
+        for (int label = 0; label < 4; ++label) {
+            const std::string path = "GamePlayScreen/GamePlayStartBtn_Text[" + std::to_string(label) + "]";
+            EXPECT_EQ(IsActive(path), path == std::string("GamePlayScreen/") + c.prompt) << "day " << c.day << ", " << path;
+        }
+        Do("click GamePlayScreen/TapToStartBtn");
+        EXPECT_FALSE(IsActive(std::string("GamePlayScreen/") + c.prompt)) << "the tap hides it";
+        Do("click GamePlayScreen/PauseBtn");
+        Do("click GamePlayScreen/PauseMenu/HomeBtn");
+        Do("click GamePlayScreen/PauseMenu/HomeConfirm/Panel/ConfirmHomeBtn");
+        Do("waitfor MainMenu 6");
+    }
+}
+
 TEST_F(Days, FindTheCheaterThenPapersThenTheHallway) {
     ReachMainMenu();
     StartDay();
