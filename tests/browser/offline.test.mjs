@@ -19,10 +19,15 @@ const buildOf = (dir) => readFileSync(join(dir, "sw.js"), "utf8").match(/const B
 // running, the build that controls the page and every cache there is.
 async function kept(game) {
   return game.page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    while (registration.installing || registration.waiting || registration.active?.state !== "activated" ||
-      !navigator.serviceWorker.controller)
+    // Settled, or half a minute gone: the caller's checks then say what is amiss.
+    const until = Date.now() + 30000;
+    for (;;) {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const settled = registration && !registration.installing && !registration.waiting &&
+        registration.active?.state === "activated" && navigator.serviceWorker.controller;
+      if (settled || Date.now() > until) break;
       await new Promise((done) => setTimeout(done, 50));
+    }
     const names = await caches.keys();
     const files = [];
     for (const name of names)
