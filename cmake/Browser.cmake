@@ -16,6 +16,10 @@ set(SCHOOLDAY_WEB_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page
 # -O2 starts the game about a third sooner than -Os for 45 KB more download
 # (brotli); -flto and -O3 buy nothing.
 set(SCHOOLDAY_WEB_OPTIMIZE "-O2" CACHE STRING "The optimisation flags of the browser build, a list")
+# The game's own code (its screens, tasks and the building of the scene) and
+# the automation do little each frame and weigh much in the download; the
+# runtime and the renderer, which run every frame, keep the flags above.
+set(SCHOOLDAY_WEB_OPTIMIZE_GAME "-Os" CACHE STRING "The optimisation flags of the browser build's game code and entry points")
 set(SCHOOLDAY_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The TrueType font the UI is drawn in")
 
 # The build type adds no optimisation of its own; SCHOOLDAY_WEB_OPTIMIZE decides.
@@ -60,6 +64,8 @@ file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   src/presentation/*.cpp src/ads/*.cpp src/scene/*.cpp)
 schoolday_web_library(schoolday_game ${game_sources})
 target_link_libraries(schoolday_game PUBLIC schoolday_platform)
+# Later flags win over the common ones.
+target_compile_options(schoolday_game PRIVATE ${SCHOOLDAY_WEB_OPTIMIZE_GAME})
 include(cmake/EmbedContent.cmake)
 schoolday_embed_content(schoolday_game)
 
@@ -98,6 +104,7 @@ file(GLOB app_sources CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER app_sources EXCLUDE REGEX ".*/(Main|WindowMain|ScreenshotCommand)\\.cpp$")
 add_executable(schoolday_web ${app_sources})
 target_link_libraries(schoolday_web PRIVATE schoolday_game schoolday_render schoolday_audio)
+target_compile_options(schoolday_web PRIVATE ${SCHOOLDAY_WEB_OPTIMIZE_GAME})
 
 # The module carries no files of its own any more; an older build's copies
 # (the data and the font it once carried) must not come back.
