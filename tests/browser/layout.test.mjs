@@ -67,6 +67,7 @@ describe("The screens on a phone held sideways", () => {
     // A drop-down is no button; a finger opens and closes it all the same.
     const box = await game.locate("AgeSelectionScreen/AgeSelectionDropDown");
     await game.page.touchscreen.tap(box.x, box.y);
+    await game.takeInput();
     await check("02-age-list-open");
     // A finger on a row of the open list takes it.
     const { texts } = await game.run("texts");
@@ -74,6 +75,7 @@ describe("The screens on a phone held sideways", () => {
     assert.ok(row, "the list shows its rows");
     const at = await game.pagePoint([(row.box[0] + row.box[2]) / 2, (row.box[1] + row.box[3]) / 2]);
     await game.page.touchscreen.tap(at.x, at.y);
+    await game.takeInput();
     const age = (await game.run("get AgeSelectionScreen/AgeSelectionDropDown")).components.Dropdown;
     assert.equal(age.value, 1);
     assert.equal(age.open, false);

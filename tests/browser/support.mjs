@@ -148,12 +148,22 @@ export class GamePage {
   async clickButton(path) {
     const point = await this.buttonPoint(path);
     await this.page.mouse.click(point.x, point.y);
+    await this.takeInput();
+  }
+
+  // The page hands the game a press as it comes, but the game acts on it in
+  // its next frame; the automation answers at once, so a command sent right
+  // after a click could read the game from before it. One frame played here
+  // lets the game take what the page gave it.
+  takeInput() {
+    return this.run("frames 1");
   }
 
   // Taps a button with a finger (a page made with hasTouch).
   async tapButton(path) {
     const point = await this.buttonPoint(path);
     await this.page.touchscreen.tap(point.x, point.y);
+    await this.takeInput();
   }
 
   // Where the game shows an object (a widget, or a 3D object's collider), on the page.
