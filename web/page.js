@@ -18,7 +18,9 @@
   const soundContexts = [];
 
   // [SECTION] Automation and timings
-  // Times are performance.now() milliseconds, counted from navigation.
+  // Times are performance.now() milliseconds, counted from navigation: the
+  // module compiled, started, and each step of the game's start (window,
+  // renderer, session, scene), then its first frame.
   const schoolday = {
     ready: false,
     ended: false,
@@ -71,6 +73,9 @@
   const downloading = new AbortController();
   const wasm = download("schoolday.wasm", downloading.signal);
   wasm.catch((error) => showProblem("The game could not be downloaded.", error.message + ". Check the connection and reload."));
+  // Compiled as soon as it has come, while the module's script still loads.
+  const compiled = wasm.then((bytes) => WebAssembly.compile(bytes));
+  compiled.catch(() => {});
   if (!hasWebGL()) {
     showProblem("Schoolday needs WebGL, and this browser has it switched off.",
       "Turn on hardware acceleration (or WebGL) in the browser's settings, or open the page in another browser, then reload.");
@@ -278,12 +283,12 @@
     canvas,
     arguments: parseArguments(),
     instantiateWasm(imports, receive) {
-      wasm.then((bytes) => {
+      compiled.then((module) => {
         showProgress(1, "Starting…");
-        return WebAssembly.instantiate(bytes, imports);
-      }).then((result) => {
-        schoolday.timings.compiled = performance.now();
-        receive(result.instance, result.module);
+        return WebAssembly.instantiate(module, imports).then((instance) => {
+          schoolday.timings.compiled = performance.now();
+          receive(instance, module);
+        });
       }).catch((error) => showProblem("This browser could not start the game.", String(error.message || error) + "."));
       return {};
     },
@@ -297,6 +302,8 @@
         document.getElementById("loading").classList.add("done");
         canvas.focus();
         keepForOffline();
+      } else if (event === "start-step") {
+        schoolday.timings[detail] = performance.now();
       } else if (event === "problem") {
         showProblem("The game could not start.", detail + ".");
       } else if (event === "ended") {

@@ -138,6 +138,7 @@ AdsConfig DefaultAdsConfig() {
     AdsConfig config;
     config.services.adUnits.fill.fillRate = 0.0;
     config.services.video.fill.fillRate = 0.0;
+    config.services.networksPresent = false;
     return config;
 }
 
@@ -166,6 +167,7 @@ bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig&
         ReadAdUnits(r, *simulation, read.services.adUnits);
         ReadVideo(r, *simulation, read.services.video);
         ReadConsent(r, *simulation, read.services.consent);
+        r.Flag(*simulation, "simulation.", "networksPresent", read.services.networksPresent);
     }
     if (!r.Ok()) {
         errors.insert(errors.end(), r.Errors().begin(), r.Errors().end());

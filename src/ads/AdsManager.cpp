@@ -132,15 +132,51 @@ void AdsManager::ShowVideoPlacement() {
 }
 
 // A rewarded video: the ad-unit network's once it has ever loaded one,
-// otherwise the video network's "rewardedVideo".
+// otherwise the video network's "rewardedVideo". A build without networks
+// shows its own card instead, so a video still earns its reward.
 void AdsManager::ShowRewardedAd() {
     ++rewardedRequests_;
+    if (!Services().NetworksPresent()) {
+        ShowHouseRewardedVideo();
+        return;
+    }
     if (rewardedAd) {
         rewardedAd->Show(RewardCallback());
         RequestAdmobRewardedAd();
         return;
     }
     ShowVideoNetworkRewardedAd();
+}
+
+// As long as the video network's rewarded video plays; watched to the end,
+// it is announced like any network's reward.
+void AdsManager::ShowHouseRewardedVideo() {
+    platform::AdServices& services = Services();
+    double seconds = 5.0;
+    for (const auto& placement : services.Video().GetSettings().placements)
+        if (placement.id == REWARDED_VIDEO_PLACEMENT) seconds = placement.seconds;
+    services.House().Show(seconds, [self = platform::Ref<AdsManager>(this)](bool watchedToEnd) {
+        if (!self) return;
+        self->DebugLog(std::string("House video ") + (watchedToEnd ? "watched" : "skipped"));
+        if (watchedToEnd)
+            self->HandleRewardBasedVideoRewarded(self.Get(), platform::ads::Reward{"house", 1.0});
+    });
+}
+
+bool AdsManager::RewardedVideoReady() {
+    platform::AdServices& services = Services();
+    if (services.Screen().Busy()) return false;
+    if (!services.NetworksPresent()) return true;
+    // Once the ad-unit network has loaded an ad, ShowRewardedAd goes to it
+    // even when it is spent; only a fresh one will show.
+    if (rewardedAd) return rewardedAd->CanShowAd();
+    return services.Video().IsLoaded(std::string(REWARDED_VIDEO_PLACEMENT));
+}
+
+void AdsManager::PrepareRewardedVideo() {
+    if (!Services().NetworksPresent()) return;
+    RequestAdmobRewardedAd();
+    LoadRewardedAd();
 }
 
 void AdsManager::ShowVideoNetworkRewardedAd() {

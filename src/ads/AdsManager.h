@@ -10,7 +10,9 @@
 // The network order is fixed: the ad-unit network first when it has an ad
 // ready, the video network otherwise. OnRewardedAdShown is raised once for
 // each rewarded video the player watched to the end, whichever network
-// showed it; never for a skipped or failed one.
+// showed it; never for a skipped or failed one. A build without ad networks
+// (AdServices::NetworksPresent) shows the game's own rewarded card instead,
+// with the same countdown and the same announcement.
 //
 // It also holds the publisher's more-apps and privacy links (chosen by the
 // package name), keeps the screen awake, and wraps the analytics service.
@@ -104,6 +106,10 @@ public:
     void ShowAd();
     void ShowVideoAd();
     void ShowRewardedAd();
+    // Whether ShowRewardedAd would put a rewarded video on screen now.
+    bool RewardedVideoReady();
+    // Asks the networks for a rewarded video, for a player who is waiting for one.
+    void PrepareRewardedVideo();
 
     // For authored controls.
     void ShowAdmobBannerAd();
@@ -170,6 +176,7 @@ private:
     void OnRewardedLoaded(std::shared_ptr<platform::ads::RewardedAd> ad, std::optional<platform::ads::AdError> error);
     std::function<void(const platform::ads::Reward&)> RewardCallback();
     void ShowVideoPlacement();
+    void ShowHouseRewardedVideo();
     platform::AdServices& Services();
 
     platform::Ref<platform::AdServices> services_;

@@ -101,6 +101,8 @@ json OnScreenAction(Driver& driver, const std::string& action) {
 
 json Ads(Driver& driver, const Driver::Args& args) {
     const std::string sub = args.empty() ? "" : args[0];
+    // Whoever sets the simulated networks up wants them, not the game's own card.
+    if (sub == "fill" || sub == "fail" || sub == "latency" || sub == "next") Services(driver).SimulateNetworks();
     if (sub == "fill") return Fill(driver, args);
     if (sub == "fail") return Fail(driver, args);
     if (sub == "latency") return Latency(driver, args);

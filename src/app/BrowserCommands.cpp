@@ -16,7 +16,7 @@ bool CanvasPointOf(platform::Runtime& runtime, platform::GameObject& object, glm
     if (!object.ActiveInHierarchy()) return why = "inactive", false;
     const glm::vec2 screen = runtime.Ui().ScreenSize();
     if (auto* widget = object.GetComponent<platform::Widget>()) {
-        point = runtime.Ui().UiToScreen(widget->ScreenRect().Centre());
+        point = runtime.Ui().ScreenRectOf(*widget).Centre();
     } else {
         platform::Collider* collider = object.GetComponentInChildren<platform::Collider>();
         if (!collider) return why = "has no collider", false;

@@ -12,14 +12,18 @@ std::unique_ptr<BrowserGame> gGame;
 }  // namespace
 
 bool BrowserGame::Launch(const Options& options, std::string& error) {
+    // The page notes when each step of the start is done (schoolday.timings).
     std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
     if (!window) return false;
+    TellPage("start-step", "window");
     std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(error);
     if (!renderer) {
         error = "the game cannot draw in this browser: " + error;
         return false;
     }
+    TellPage("start-step", "renderer");
     gGame.reset(new BrowserGame(std::move(window), std::move(renderer), options));
+    TellPage("start-step", "scene");
     return true;
 }
 
@@ -34,6 +38,7 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
         [](std::string& why) -> std::unique_ptr<platform::AudioDevice> { return audio::OpenAlAudioDevice::Open(why); });
     speakers_ = speakers.get();
     session_ = std::make_unique<GameSession>(options, true, std::move(speakers));
+    TellPage("start-step", "session");
     platform::Log& log = session_->Runtime().Logger();
     log.Info("browser: " + renderer_->DriverName());
     if (!renderer_->Warnings().empty()) log.Warning(renderer_->Warnings());
@@ -48,6 +53,12 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
 void BrowserGame::Frame() {
     if (Ended()) return;
     FitCanvasToPage(*window_);
+    // The insets change when the phone turns, which resizes the canvas too;
+    // reading them costs the page a style pass, so only then.
+    if (const glm::ivec2 size = window_->FramebufferSize(); size != safeAreaFor_) {
+        safeAreaFor_ = size;
+        session_->Runtime().Ui().SetSafeArea(SafeAreaOfPage());
+    }
     app_->Frame(Window::Now());
     if (!drawn_) {
         drawn_ = true;

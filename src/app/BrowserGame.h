@@ -60,6 +60,8 @@ private:
     std::unique_ptr<Driver> driver_;
     platform::SpeakersOnRequest* speakers_ = nullptr;
     bool drawn_ = false;
+    // The canvas size the safe area was last read for.
+    glm::ivec2 safeAreaFor_{0, 0};
 };
 
 }  // namespace schoolday::app

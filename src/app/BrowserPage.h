@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/Window.h"
+#include "platform/ui/UiSystem.h"
 
 namespace schoolday::app {
 
@@ -18,6 +19,10 @@ constexpr double kMostPixelsPerCssPixel = 2.0;
 // the device pixel ratio, at most kMostPixelsPerCssPixel), and the window
 // its new size, when they differ.
 void FitCanvasToPage(Window& window);
+
+// The screen's safe area (clear of notches and rounded corners) in canvas
+// pixels, from the page's env(safe-area-inset-*); none where there are none.
+platform::UiSystem::Insets SafeAreaOfPage();
 
 // Calls the page's Module.onGameEvent(event, detail), if it has one.
 void TellPage(std::string_view event, std::string_view detail = {});

@@ -141,7 +141,7 @@ json Driver::Click(const Args& args) {
     platform::UiSystem& ui = session_.Runtime().Ui();
     if (std::string why = ui.WhyNotClickable(World(), *object); !why.empty())
         return Fail("cannot click '" + args[0] + "': " + why);
-    const glm::vec2 point = ui.UiToScreen(widget->ScreenRect().Centre());
+    const glm::vec2 point = ui.ScreenRectOf(*widget).Centre();
     platform::InputState& input = session_.Runtime().Input();
     // Press in one frame and release in the next, as a player's click is.
     input.PointerPress(point);
@@ -221,12 +221,12 @@ json Driver::Buttons(const Args& args) {
     json buttons = json::array();
     for (platform::Widget* widget : widgets) {
         if (!dynamic_cast<platform::Button*>(widget)) continue;
-        const platform::Rect rect = widget->ScreenRect();
-        const glm::vec2 min = ui.UiToScreen(rect.min), max = ui.UiToScreen(rect.max);
+        const platform::Rect rect = ui.ScreenRectOf(*widget);
         const std::string why = ui.WhyNotClickable(World(), widget->GetGameObject());
         json button = {{"path", platform::AddressOf(widget->GetGameObject())},
-                       {"rect", json::array({min.x, min.y, max.x, max.y})},
-                       {"clickable", why.empty()}};
+                       {"rect", json::array({rect.min.x, rect.min.y, rect.max.x, rect.max.y})},
+                       {"clickable", why.empty()},
+                       {"covered", ui.Covered(World(), *widget, rect.Centre())}};
         if (!why.empty()) button["why"] = why;
         buttons.push_back(std::move(button));
     }

@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include <cstdlib>
+#include <utility>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
@@ -78,6 +79,13 @@ Window::Window(GLFWwindow* window) : window_(window) {
     });
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
         if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) Owner(w)->escape_ = true;
+        // Held arrows repeat, as they step through a list.
+        if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
+        using Key = platform::UiSystem::Key;
+        if (key == GLFW_KEY_UP) Owner(w)->navigation_.push_back(Key::Up);
+        if (key == GLFW_KEY_DOWN) Owner(w)->navigation_.push_back(Key::Down);
+        if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && action == GLFW_PRESS)
+            Owner(w)->navigation_.push_back(Key::Confirm);
     });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
         if (focused == GLFW_FALSE) Owner(w)->LoseFocus();
@@ -112,6 +120,8 @@ bool Window::TakeEscape() {
     escape_ = false;
     return pressed;
 }
+
+std::vector<platform::UiSystem::Key> Window::TakeNavigationKeys() { return std::exchange(navigation_, {}); }
 
 bool Window::TakeFocusLoss() {
     const bool lost = focusLost_;

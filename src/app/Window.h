@@ -13,8 +13,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "platform/ui/UiSystem.h"
 
 struct GLFWwindow;
 
@@ -41,6 +44,11 @@ public:
     bool TakeEscape();
     // As if the player pressed Escape, for automation.
     void InjectEscape() { escape_ = true; }
+    // The arrow and Enter keys pressed since the last call, in order, for
+    // the UI's lists.
+    std::vector<platform::UiSystem::Key> TakeNavigationKeys();
+    // As if the player pressed that key, for automation.
+    void InjectNavigationKey(platform::UiSystem::Key key) { navigation_.push_back(key); }
     // The window lost the focus or was minimised since the last call.
     bool TakeFocusLoss();
     // What the window system's focus and minimise reports do; automation
@@ -63,6 +71,7 @@ private:
     GLFWwindow* window_;
     PointerFeed* feed_ = nullptr;
     bool escape_ = false;
+    std::vector<platform::UiSystem::Key> navigation_;
     bool focusLost_ = false;
 };
 

@@ -23,6 +23,8 @@ void WindowApp::FeedInput() {
         input.PointerRelease(*pendingRelease_);
         pendingRelease_.reset();
     }
+    platform::Runtime& runtime = session_.Runtime();
+    for (platform::UiSystem::Key key : window_.TakeNavigationKeys()) runtime.Ui().PressKey(runtime.Scene(), key);
     if (window_.TakeFocusLoss()) Interrupt();
     if (window_.TakeEscape()) PressBack();
 }
@@ -38,7 +40,7 @@ bool WindowApp::PressBack() {
     // A finger or button already down (or a back press half done) keeps it.
     if (input.PointerHeld() || pendingRelease_) return true;
     if (!runtime.Ui().WhyNotClickable(runtime.Scene(), button->GetGameObject()).empty()) return true;
-    const glm::vec2 centre = runtime.Ui().UiToScreen(button->ScreenRect().Centre());
+    const glm::vec2 centre = runtime.Ui().ScreenRectOf(*button).Centre();
     input.PointerPress(centre);
     pendingRelease_ = centre;
     return true;

@@ -4,6 +4,8 @@
 
 #include "app/Driver.h"
 #include "app/WindowApp.h"
+#include "platform/automation/ObjectAddress.h"
+#include "render/UiPass.h"
 
 namespace schoolday::app {
 
@@ -33,10 +35,38 @@ json Resize(WindowApp& app, const Driver::Args& args) {
     return answer;
 }
 
+json PixelRect(const platform::Rect& rect) { return json::array({rect.min.x, rect.min.y, rect.max.x, rect.max.y}); }
+
+// Every text of a freshly drawn frame: its box, what its words cover, their
+// size in pixels (after any shrinking to fit), and whether something drawn
+// above hides them.
+json Texts(WindowApp& app) {
+    app.Present();
+    platform::Runtime& runtime = app.Session().Runtime();
+    json texts = json::array();
+    for (const render::DrawnText& drawn : app.GetRenderer().LastTexts())
+        texts.push_back({{"path", platform::AddressOf(drawn.widget->GetGameObject())},
+                         {"text", drawn.text},
+                         {"box", PixelRect(drawn.box)},
+                         {"words", PixelRect(drawn.words)},
+                         {"pixels", drawn.pixelSize},
+                         {"covered", runtime.Ui().Covered(runtime.Scene(), *drawn.widget, drawn.words.Centre())}});
+    const glm::vec2 screen = runtime.Ui().ScreenSize();
+    json answer = Driver::Ok();
+    answer["screen"] = json::array({screen.x, screen.y});
+    answer["texts"] = std::move(texts);
+    return answer;
+}
+
 // Through the window's own input path, so the game sees what a player's key does.
 json Key(Driver& driver, WindowApp& app, const Driver::Args& args) {
-    if (args.size() != 1 || args[0] != "escape") return Driver::Fail("usage: key escape");
-    app.GetWindow().InjectEscape();
+    using UiKey = platform::UiSystem::Key;
+    const std::string name = args.size() == 1 ? args[0] : "";
+    if (name == "escape") app.GetWindow().InjectEscape();
+    else if (name == "up") app.GetWindow().InjectNavigationKey(UiKey::Up);
+    else if (name == "down") app.GetWindow().InjectNavigationKey(UiKey::Down);
+    else if (name == "enter") app.GetWindow().InjectNavigationKey(UiKey::Confirm);
+    else return Driver::Fail("usage: key escape|up|down|enter");
     for (int frame = 0; frame < 2; ++frame) {
         app.FeedInput();
         driver.Step();
@@ -57,6 +87,7 @@ json Focus(Driver& driver, WindowApp& app, const Driver::Args& args) {
 
 void RegisterWindowCommands(Driver& driver, WindowApp& app) {
     driver.AddCommand("resize", [&app](Driver&, const Driver::Args& args) { return Resize(app, args); });
+    driver.AddCommand("texts", [&app](Driver&, const Driver::Args&) { return Texts(app); });
     driver.AddCommand("key", [&app](Driver& d, const Driver::Args& args) { return Key(d, app, args); });
     driver.AddCommand("focus", [&app](Driver& d, const Driver::Args& args) { return Focus(d, app, args); });
     RegisterScreenshotCommand(driver, app);

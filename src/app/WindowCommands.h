@@ -1,7 +1,8 @@
 // The automation commands only a windowed game answers (docs/automation.md):
 //   screenshot FILE   the frame as the player sees it, saved as PNG
 //   resize W H        resizes the window; the UI refits at once
-//   key escape        Escape as the player presses it (two frames)
+//   texts             every text drawn: its box, its words' rectangle, its pixel size
+//   key escape        Escape as the player presses it (two frames); also up, down, enter
 //
 //     Driver driver(session);
 //     RegisterWindowCommands(driver, app);

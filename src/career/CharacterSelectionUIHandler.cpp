@@ -40,9 +40,11 @@ void CharacterSelectionUIHandler::EndReaction() {
 platform::Routine CharacterSelectionUIHandler::waitForSelectCharacter() {
     co_await platform::NextFrame();
     platform::Runtime& runtime = platform::Runtime::Current();
-    platform::Camera* camera = platform::Camera::Main(GetWorld());
+    // Handles: both live on across the reaction's wait.
+    const platform::Ref<platform::Camera> camera = platform::Camera::Main(GetWorld());
     if (camera) ray = camera->ScreenPointToRay(runtime.Input().PointerPosition(), runtime.Ui().ScreenSize());
-    platform::GameObject* tapped = camera && platform::Physics::Raycast(GetWorld(), ray, hit) ? hit.gameObject() : nullptr;
+    const platform::Ref<platform::GameObject> tapped =
+        camera && platform::Physics::Raycast(GetWorld(), ray, hit) ? hit.gameObject() : nullptr;
     const bool pressed = runtime.Input().PointerDownThisFrame();
 
     int choice = -1;

@@ -69,8 +69,15 @@ void ClassSelectionUIHandler::OnStart() {
             h.ClassSelection(h.CurrentSelectedClass);
         });
 
+    if (BackBtn) BackBtn->onClick.AddListener(*this, [](ClassSelectionUIHandler& h) { h.BackToMenu(); });
+
     ScrollState();
     ShowClassDetails();
+}
+
+void ClassSelectionUIHandler::BackToMenu() {
+    PlayButtonClick();
+    if (GameManager::gameManager) GameManager::gameManager->ChangeGameState(GameState::MainMenu);
 }
 
 // The left arrow hides on the first class, the right arrow on the last.
@@ -171,6 +178,7 @@ void ClassSelectionUIHandler::Reflect(platform::FieldVisitor& v) {
     Field(v, "NotEnoughCash", NotEnoughCash);
     Field(v, "BestOfferUI", BestOfferUI);
     Field(v, "SimpleOfferUI", SimpleOfferUI);
+    Field(v, "BackBtn", BackBtn);
 }
 
 }  // namespace schoolday

@@ -8,7 +8,7 @@
 //
 // Authored controls call UnlockSpecialOffer (with the class on show),
 // RewardedVideoCompleteAction (after a rewarded video) and the two offer
-// presentations; the arrows and the take-job button are wired here.
+// presentations; the arrows, the take-job and the back button are wired here.
 #pragma once
 
 #include <vector>
@@ -37,6 +37,8 @@ public:
     ObjectRef NotEnoughCash;
     std::vector<ObjectRef> BestOfferUI;
     std::vector<ObjectRef> SimpleOfferUI;
+    // Back to the main menu.
+    platform::Ref<platform::Button> BackBtn;
 
     // Takes the job in the class on show; the argument is not used.
     void ClassSelection(int ClassIndex);
@@ -48,6 +50,8 @@ public:
     void RewardedVideoCompleteAction();
     void SpecialOfferUIShow();
     void SpecialOfferUIHide();
+    // The back button: button sound, then the main menu.
+    void BackToMenu();
 
     // The day counter from which a class unlocks; -1 for a class that only
     // opens by paying (0 for the first class, which is always open).

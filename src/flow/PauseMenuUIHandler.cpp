@@ -33,7 +33,14 @@ void PauseMenuUIHandler::OnStart() {
     if (CancelHomeBtn) CancelHomeBtn->onClick.AddListener(*this, [](PauseMenuUIHandler& h) { h.CancelHome(); });
 }
 
-void PauseMenuUIHandler::OnEnable() { SetActive(HomeConfirm, false); }
+void PauseMenuUIHandler::OnEnable() { ShowHomeQuestion(false); }
+
+// While Home asks, its answers are the only buttons of the menu.
+void PauseMenuUIHandler::ShowHomeQuestion(bool asking) {
+    SetActive(HomeConfirm, asking);
+    if (ResumetBtn) ResumetBtn->GetGameObject().SetActive(!asking);
+    if (HomeBtn) HomeBtn->GetGameObject().SetActive(!asking);
+}
 
 void PauseMenuUIHandler::Resume() {
     PlayButtonClick();
@@ -44,12 +51,12 @@ void PauseMenuUIHandler::Resume() {
 
 void PauseMenuUIHandler::Home() {
     PlayButtonClick();
-    SetActive(HomeConfirm, true);
+    ShowHomeQuestion(true);
 }
 
 void PauseMenuUIHandler::CancelHome() {
     PlayButtonClick();
-    SetActive(HomeConfirm, false);
+    ShowHomeQuestion(false);
 }
 
 void PauseMenuUIHandler::ConfirmHome() {

@@ -50,6 +50,9 @@ protected:
     void OnStart() override;
     // The menu always opens on its own buttons, never on the question.
     void OnEnable() override;
+
+private:
+    void ShowHomeQuestion(bool asking);
 };
 
 }  // namespace schoolday

@@ -15,11 +15,13 @@ namespace {
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasHeight = 1024;
 
-// Latin text plus the punctuation and signs the game's lines use.
+// Latin-1 text plus the punctuation and signs the game's lines use. (Latin
+// Extended-A would add a third to the atlas, and to the browser's download,
+// for letters no line of the game has.)
 std::vector<int> Codepoints() {
     std::vector<int> points;
     for (int c = 32; c < 127; ++c) points.push_back(c);
-    for (int c = 160; c < 384; ++c) points.push_back(c);
+    for (int c = 160; c < 256; ++c) points.push_back(c);
     for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190, 0x2191, 0x2192,
                   0x2193, 0x2605, 0x2606, 0x2713, 0x2714, 0x2717, 0x2718, 0x2665, 0xFFFD})
         points.push_back(c);

@@ -16,13 +16,36 @@ namespace {
 constexpr platform::PrimitiveMesh kPrimitives[] = {platform::PrimitiveMesh::Box, platform::PrimitiveMesh::Sphere,
                                                   platform::PrimitiveMesh::Cylinder, platform::PrimitiveMesh::Capsule,
                                                   platform::PrimitiveMesh::Quad};
-// Parts no wider than this (heads, limbs, hands, props) use the coarser shapes.
-constexpr float kSmallPart = 0.45f;
+// Parts no wider than this (heads, limbs, props) use the coarser shapes: the
+// faceted look suits the flat light, and llvmpipe sets up fewer triangles.
+constexpr float kSmallPart = 0.3f;
+// Eyes, noses, hands, knobs: a handful of faces is round enough.
+constexpr float kTinyPart = 0.13f;
 // Room shells (floors, walls, ceilings) go after everything else: whatever
 // stands in the room covers them.
 constexpr float kShellSize = 3.5f;
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The six planes of the view's frustum, pointing inwards (x, y, z, w with
+// a point inside when dot(plane, point) + w >= 0).
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]}, row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const glm::vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]}, row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    std::array<glm::vec4, 6> planes{row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+// Whether the unit box under `model` may show: its bounding sphere is not
+// wholly outside any plane.
+bool MayShow(const std::array<glm::vec4, 6>& planes, const glm::mat4& model, float extent) {
+    const glm::vec3 centre(model[3]);
+    const float radius = 0.87f * extent;
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
 
 // The nearest point of the unit box under `model` to the eye: a fair order
 // for boxes and the round shapes they hold.
@@ -46,6 +69,7 @@ bool MeshPass::Init(std::string& error) {
     for (platform::PrimitiveMesh mesh : kPrimitives) {
         shapes_[static_cast<std::size_t>(mesh)] = BuildPrimitive(mesh);
         smallShapes_[static_cast<std::size_t>(mesh)] = BuildPrimitive(mesh, PrimitiveDetail::Coarse);
+        tinyShapes_[static_cast<std::size_t>(mesh)] = BuildPrimitive(mesh, PrimitiveDetail::Tiny);
     }
     glGenBuffers(1, &buffer_);
     return true;
@@ -55,7 +79,8 @@ void MeshPass::Append(const MeshDraw& mesh, std::vector<Vertex>& out) const {
     const glm::mat3 linear(mesh.model);
     const float extent = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
     const auto index = static_cast<std::size_t>(mesh.mesh);
-    const std::vector<MeshVertex>& shape = extent < kSmallPart ? smallShapes_[index] : shapes_[index];
+    const std::vector<MeshVertex>& shape =
+        extent < kTinyPart ? tinyShapes_[index] : extent < kSmallPart ? smallShapes_[index] : shapes_[index];
     // The inverse transpose keeps normals square to their faces under uneven scale.
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     // A mirroring scale turns the winding round; put it back so faces stay outward.
@@ -91,13 +116,17 @@ void MeshPass::Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewPr
     draws_ = 0;
     solidOrder_.clear();
     seeThroughOrder_.clear();
+    // Whatever lies outside the view (behind the camera, mostly) is left out
+    // before llvmpipe has to transform and clip it.
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProjection);
     for (const MeshDraw& m : meshes) {
         if (m.color.a <= 0.0f) continue;
         const glm::mat3 linear(m.model);
         if (glm::determinant(linear) == 0.0f) continue;
+        const float extent = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+        if (!MayShow(planes, m.model, extent)) continue;
         float distance = DistanceTo(m.model, glm::inverse(m.model), eye);
-        if (std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])}) > kShellSize)
-            distance += 1000.0f;
+        if (extent > kShellSize) distance += 1000.0f;
         (m.color.a >= 1.0f ? solidOrder_ : seeThroughOrder_).push_back({&m, distance});
     }
     std::sort(solidOrder_.begin(), solidOrder_.end(),

@@ -59,8 +59,8 @@ private:
     GLint viewProjectionUniform_ = -1, countingViewProjectionUniform_ = -1;
     GLuint buffer_ = 0;
     std::size_t bufferBytes_ = 0;
-    // Each primitive in full, and a coarser one for small parts.
-    std::array<std::vector<MeshVertex>, 5> shapes_, smallShapes_;
+    // Each primitive in full, and coarser ones for small and tiny parts.
+    std::array<std::vector<MeshVertex>, 5> shapes_, smallShapes_, tinyShapes_;
     std::vector<Ordered> solidOrder_, seeThroughOrder_;
     std::vector<Vertex> solid_, seeThrough_;
     int draws_ = 0;

@@ -14,6 +14,7 @@ constexpr float kPi = 3.14159265358979f;
 // Few enough to keep the look faceted, enough for a head to read as round.
 constexpr int kFullSegments = 14;
 constexpr int kCoarseSegments = 7;
+constexpr int kTinySegments = 5;
 
 // The shapes are convex around the origin, so a face whose normal points
 // towards the origin is simply turned round.
@@ -112,13 +113,14 @@ Triangles Quad() {
 }  // namespace
 
 std::vector<MeshVertex> BuildPrimitive(PrimitiveMesh mesh, PrimitiveDetail detail) {
-    const bool full = detail == PrimitiveDetail::Full;
-    const int segments = full ? kFullSegments : kCoarseSegments;
+    const bool full = detail == PrimitiveDetail::Full, tiny = detail == PrimitiveDetail::Tiny;
+    const int segments = full ? kFullSegments : tiny ? kTinySegments : kCoarseSegments;
+    const int rings = full ? 4 : tiny ? 1 : 2;
     switch (mesh) {
         case PrimitiveMesh::Box: return Box();
-        case PrimitiveMesh::Sphere: return Sphere(segments, full ? 4 : 2);
+        case PrimitiveMesh::Sphere: return Sphere(segments, rings);
         case PrimitiveMesh::Cylinder: return Cylinder(segments);
-        case PrimitiveMesh::Capsule: return Capsule(segments, full ? 3 : 2);
+        case PrimitiveMesh::Capsule: return Capsule(segments, full ? 3 : rings);
         case PrimitiveMesh::Quad: return Quad();
     }
     return Box();

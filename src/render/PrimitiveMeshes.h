@@ -23,8 +23,8 @@ struct MeshVertex {
     glm::vec3 normal;
 };
 
-// Coarse shapes have fewer sides, for parts too small to show them.
-enum class PrimitiveDetail { Full, Coarse };
+// Coarse and tiny shapes have fewer sides, for parts too small to show them.
+enum class PrimitiveDetail { Full, Coarse, Tiny };
 
 std::vector<MeshVertex> BuildPrimitive(platform::PrimitiveMesh mesh, PrimitiveDetail detail = PrimitiveDetail::Full);
 

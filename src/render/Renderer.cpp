@@ -8,6 +8,7 @@
 #include "platform/camera/Camera.h"
 #include "render/BillboardPass.h"
 #include "render/FontAtlas.h"
+#include "render/FontTexture.h"
 #include "render/FragmentCount.h"
 #include "render/Gl.h"
 #include "render/MeshPass.h"
@@ -64,7 +65,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     const std::vector<std::uint8_t> disc = DiscPixels(kDiscSize);
     p.disc = TextureCache::Upload(kDiscSize, kDiscSize, disc.data(), false);
     p.font = FontAtlas::Built();
-    p.fontTexture = TextureCache::Upload(p.font.Width(), p.font.Height(), p.font.Pixels().data(), true);
+    p.fontTexture = UploadFontTexture(p.font);
     return renderer;
 }
 
@@ -108,6 +109,8 @@ std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     return pixels;
 }
+
+const std::vector<DrawnText>& Renderer::LastTexts() const { return parts_->ui.Texts(); }
 
 double Renderer::MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     if (framebuffer.x <= 0 || framebuffer.y <= 0) return 0.0;

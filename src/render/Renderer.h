@@ -35,6 +35,8 @@ struct FrameStats {
     std::size_t vertices = 0;
 };
 
+struct DrawnText;
+
 // Used when nobody chose a clear colour.
 constexpr glm::vec4 kFriendlySky{0.62f, 0.80f, 0.93f, 1.0f};
 
@@ -54,6 +56,8 @@ public:
     double MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer);
 
     const FrameStats& LastFrame() const { return stats_; }
+    // The texts of the frame drawn last, where and how large they came out.
+    const std::vector<DrawnText>& LastTexts() const;
     const std::string& Warnings() const { return warnings_; }
     // The GL driver's own name for itself, for logs and benchmarks.
     std::string DriverName() const;

@@ -83,15 +83,16 @@ float LineWidth(const FontAtlas& font, const std::u32string& line) {
 }
 
 TextLayout LayoutText(const FontAtlas& font, const std::string& text, float fontSize, glm::vec2 box,
-                      platform::TextAlign align) {
+                      platform::TextAlign align, float smallest) {
     TextLayout layout;
     if (!font.Loaded() || text.empty() || box.x <= 0.0f || box.y <= 0.0f) return layout;
     const std::u32string decoded = DecodeUtf8(text);
-    float size = std::max(fontSize, kSmallestFontSize);
+    smallest = std::max(smallest, kSmallestFontSize);
+    float size = std::max(fontSize, smallest);
     std::vector<std::u32string> lines = Wrap(font, decoded, box.x / size);
     // A tenth smaller each step: few steps, and the size lands close to the largest that fits.
-    while (!Fits(font, lines, size, box) && size > kSmallestFontSize) {
-        size = std::max(size * 0.9f, kSmallestFontSize);
+    while (!Fits(font, lines, size, box) && size > smallest) {
+        size = std::max(size * 0.9f, smallest);
         lines = Wrap(font, decoded, box.x / size);
     }
     layout.fontSize = size;

@@ -34,9 +34,13 @@ struct TextLayout {
 
 // Text never shrinks below this; longer text then overflows its rectangle.
 constexpr float kSmallestFontSize = 8.0f;
+// The smallest text a player reads comfortably, in screen pixels; the UI
+// pass turns it into a smallest font size for the screen's scale.
+constexpr float kSmallestReadablePixels = 12.0f;
 
+// `smallest` is how far the font may shrink (at least kSmallestFontSize).
 TextLayout LayoutText(const FontAtlas& font, const std::string& text, float fontSize, glm::vec2 box,
-                      platform::TextAlign align);
+                      platform::TextAlign align, float smallest = kSmallestFontSize);
 // Width of one line at a font size of one.
 float LineWidth(const FontAtlas& font, const std::u32string& line);
 

@@ -4,38 +4,77 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "platform/ui/Dropdown.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 
 namespace schoolday::render {
 
 namespace {
-// Corner radius in UI units; screen-filling backdrops stay square.
+// Corner radius in UI units; widgets that fill the window stay square.
 constexpr float kCornerRadius = 14.0f;
 // Layouts not drawn for this many frames are dropped.
 constexpr std::uint64_t kLayoutIdleFrames = 120;
-
-// Covers the whole reference frame: a backdrop, drawn out to the window's
-// edges so the bars of a wider or taller window match it.
-bool IsBackdrop(const platform::Rect& rect) {
-    return rect.min.x <= 0.5f && rect.min.y <= 0.5f && rect.max.x >= platform::UiSystem::kReferenceSize.x - 0.5f &&
-           rect.max.y >= platform::UiSystem::kReferenceSize.y - 0.5f;
-}
-
-bool FillsTheFrame(const platform::Rect& rect) {
-    const glm::vec2 size = rect.max - rect.min;
-    return size.x >= platform::UiSystem::kReferenceSize.x - 1.0f || size.y >= platform::UiSystem::kReferenceSize.y - 1.0f;
-}
-
-TexturedRect ToScreen(const TexturedRect& r, const platform::UiSystem& ui) {
-    return {ui.UiToScreen(r.min), ui.UiToScreen(r.max), r.uvMin, r.uvMax};
-}
+// How far a pressed button sinks, in UI units.
+constexpr float kPressDepth = 4.0f;
+constexpr glm::vec4 kDropdownFace{1.0f, 1.0f, 1.0f, 0.95f};
+constexpr glm::vec4 kDropdownInk{0.15f, 0.15f, 0.2f, 1.0f};
+constexpr glm::vec4 kDropdownRow{0.96f, 0.96f, 0.98f, 1.0f};
+constexpr glm::vec4 kDropdownMarked{0.98f, 0.78f, 0.32f, 1.0f};
+constexpr float kDropdownFontSize = 28.0f;
 
 // A widget drawn larger by its object's scale draws its words larger too.
-float ScaleOf(const platform::Widget& widget, const platform::Rect& rect) {
+float ScaleOf(const platform::Widget& widget) {
+    const platform::Rect rect = widget.ScreenRect();
     return widget.size.y > 0.0f ? (rect.max.y - rect.min.y) / widget.size.y : 1.0f;
+}
+
+// The button a widget belongs to (its own object's or the nearest above it).
+const platform::Button* ButtonOf(const platform::Widget& widget) {
+    for (const platform::GameObject* o = &widget.GetGameObject(); o; o = o->Parent())
+        if (const auto* button = o->GetComponent<platform::Button>()) return button;
+    return nullptr;
+}
+
+bool PartOfAPressedButton(const platform::Widget& widget) {
+    const platform::Button* button = ButtonOf(widget);
+    return button && button->Pressed();
+}
+
+// A button that cannot be pressed now is drawn faded and grey; one held down
+// darker, as if in shadow.
+glm::vec4 FaceColor(const platform::Image& image) {
+    const auto* button = image.GetGameObject().GetComponent<platform::Button>();
+    if (!button) return image.color;
+    if (button->Pressed()) return {glm::vec3(image.color) * 0.78f, image.color.a};
+    if (button->interactable) return image.color;
+    const float grey = glm::dot(glm::vec3(image.color), glm::vec3(0.30f, 0.59f, 0.11f));
+    return {glm::mix(glm::vec3(image.color), glm::vec3(grey), 0.75f), image.color.a * 0.6f};
+}
+
+platform::Rect Moved(platform::Rect rect, glm::vec2 by) { return {rect.min + by, rect.max + by}; }
+
+// As UiSystem::OpenDropdown finds it, from the widgets already gathered.
+const platform::Dropdown* TopmostOpenList(const std::vector<platform::Widget*>& widgets) {
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+        if (const auto* dropdown = dynamic_cast<const platform::Dropdown*>(*it); dropdown && dropdown->IsOpen())
+            return dropdown;
+    return nullptr;
+}
+
+// A small downward arrow at the right end of a closed drop-down's box.
+void AddArrow(QuadBatch& batch, const platform::Rect& box, GLuint disc) {
+    const float height = box.max.y - box.min.y;
+    const glm::vec2 tip{box.max.x - height * 0.5f, box.min.y + height * 0.35f};
+    // Stacked bars, each narrower, make a triangle.
+    constexpr int kBars = 6;
+    const float barHeight = height * 0.3f / kBars;
+    for (int i = 0; i < kBars; ++i) {
+        const float half = (static_cast<float>(i) + 1.0f) * height * 0.05f;
+        const float y = tip.y + barHeight * static_cast<float>(i);
+        batch.Add({{tip.x - half, y}, {tip.x + half, y + barHeight}, {0.5f, 0.5f}, {0.5f, 0.5f}}, kDropdownInk, disc);
+    }
 }
 }  // namespace
 
@@ -45,6 +84,7 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
     fontTexture_ = fontTexture;
     framebuffer_ = glm::vec2(framebuffer);
     ++frame_;
+    texts_.clear();
     const platform::UiSystem& ui = runtime.Ui();
     ui.WidgetsInDrawOrder(runtime.Scene(), widgets_);
     glDisable(GL_DEPTH_TEST);
@@ -52,76 +92,91 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     batch_.Begin(glm::ortho(0.0f, static_cast<float>(framebuffer.x), 0.0f, static_cast<float>(framebuffer.y)));
     for (const platform::Widget* widget : widgets_) DrawWidget(*widget, ui, textures);
+    // An open list lies over everything else, as it takes every press.
+    if (const platform::Dropdown* open = TopmostOpenList(widgets_)) {
+        for (int row = 0; row < static_cast<int>(open->options.size()); ++row) {
+            const platform::Rect rect = ui.OptionScreenRect(*open, row);
+            const bool marked = row == open->Highlighted();
+            DrawRounded(rect, marked ? kDropdownMarked : kDropdownRow, 1.0f, ui.Scale());
+            DrawLabel(*open,
+                      {open->options[static_cast<std::size_t>(row)], kDropdownFontSize * ScaleOf(*open), kDropdownInk,
+                       platform::TextAlign::Centre},
+                      rect, ui.Scale());
+        }
+    }
     batch_.End();
     std::erase_if(layouts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kLayoutIdleFrames; });
 }
 
-namespace {
-// A button that cannot be pressed now is drawn faded and grey.
-glm::vec4 FaceColor(const platform::Image& image) {
-    const auto* button = image.GetGameObject().GetComponent<platform::Button>();
-    if (!button || button->interactable) return image.color;
-    const float grey = glm::dot(glm::vec3(image.color), glm::vec3(0.30f, 0.59f, 0.11f));
-    return {glm::mix(glm::vec3(image.color), glm::vec3(grey), 0.75f), image.color.a * 0.6f};
-}
-}  // namespace
-
 void UiPass::DrawWidget(const platform::Widget& widget, const platform::UiSystem& ui, TextureCache& textures) {
-    const platform::Rect rect = widget.ScreenRect();
+    const float scale = ui.Scale();
+    platform::Rect rect = ui.ScreenRectOf(widget);
+    if (PartOfAPressedButton(widget)) rect = Moved(rect, {0.0f, -kPressDepth * scale});
     if (auto* image = dynamic_cast<const platform::Image*>(&widget)) {
         const GLuint texture = image->sprite ? textures.Get(image->sprite->texture) : 0;
         const glm::vec4 color = FaceColor(*image);
         if (texture) {
             for (const TexturedRect& piece : FilledRect(rect.min, rect.max, {0, 0}, {1, 1}, image->FillAmount()))
-                batch_.Add(ToScreen(piece, ui), color, texture);
+                batch_.Add(piece, color, texture);
         } else {
-            DrawRounded(rect, color, image->FillAmount(), ui);
+            DrawRounded(rect, color, image->FillAmount(), scale);
         }
     } else if (auto* raw = dynamic_cast<const platform::RawImage*>(&widget)) {
         if (const GLuint texture = textures.Get(raw->texture))
-            batch_.Add(ToScreen({rect.min, rect.max, {0, 0}, {1, 1}}, ui), raw->color, texture);
+            batch_.Add({rect.min, rect.max, {0, 0}, {1, 1}}, raw->color, texture);
     } else if (auto* text = dynamic_cast<const platform::Text*>(&widget)) {
-        DrawText(*text, ui);
+        DrawLabel(*text, {text->text, text->fontSize * ScaleOf(*text), text->color, text->alignment}, rect, scale);
     } else if (auto* dropdown = dynamic_cast<const platform::Dropdown*>(&widget)) {
-        DrawRounded(rect, {1.0f, 1.0f, 1.0f, 0.95f}, 1.0f, ui);
-        const int chosen = dropdown->Value();
-        if (chosen >= 0 && static_cast<std::size_t>(chosen) < dropdown->options.size())
-            DrawLabel(dropdown->options[static_cast<std::size_t>(chosen)], 28.0f * ScaleOf(widget, rect),
-                      {0.15f, 0.15f, 0.2f, 1.0f}, platform::TextAlign::Centre, rect, ui);
+        DrawDropdown(*dropdown, rect, scale);
     }
 }
 
-void UiPass::DrawRounded(const platform::Rect& rect, glm::vec4 color, float fill, const platform::UiSystem& ui) {
+void UiPass::DrawDropdown(const platform::Dropdown& dropdown, const platform::Rect& rect, float scale) {
+    DrawRounded(rect, kDropdownFace, 1.0f, scale);
+    const int chosen = dropdown.Value();
+    // The words stay clear of the arrow.
+    const float arrowRoom = rect.max.y - rect.min.y;
+    const platform::Rect words{{rect.min.x + arrowRoom, rect.min.y}, {rect.max.x - arrowRoom, rect.max.y}};
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < dropdown.options.size())
+        DrawLabel(dropdown,
+                  {dropdown.options[static_cast<std::size_t>(chosen)], kDropdownFontSize * ScaleOf(dropdown),
+                   kDropdownInk, platform::TextAlign::Centre},
+                  words, scale);
+    AddArrow(batch_, rect, disc_);
+}
+
+void UiPass::DrawRounded(const platform::Rect& rect, glm::vec4 color, float fill, float scale) {
     if (color.a <= 0.0f) return;
-    if (IsBackdrop(rect)) {
-        for (const TexturedRect& piece : FilledRect({0, 0}, framebuffer_, {0.5f, 0.5f}, {0.5f, 0.5f}, fill))
-            batch_.Add(piece, color, disc_);
-        return;
+    const glm::vec2 size = rect.max - rect.min;
+    const bool fillsTheWindow = size.x >= framebuffer_.x - 1.0f || size.y >= framebuffer_.y - 1.0f;
+    const float radius = fillsTheWindow ? 0.0f : kCornerRadius * scale;
+    for (const TexturedRect& piece : RoundedRect(rect.min, rect.max, radius, fill)) batch_.Add(piece, color, disc_);
+}
+
+// Laid out in UI units, so a text shrinks to fit the same at any window
+// size, but never below the smallest size readable on this screen.
+void UiPass::DrawLabel(const platform::Widget& owner, const Label& label, const platform::Rect& rect, float scale) {
+    if (label.text.empty() || label.color.a <= 0.0f || !fontTexture_ || scale <= 0.0f) return;
+    const float smallest = std::max(kSmallestFontSize, kSmallestReadablePixels / scale);
+    const TextLayout& layout = Layout(label.text, label.fontSize, (rect.max - rect.min) / scale, label.align, smallest);
+    if (layout.glyphs.empty()) return;
+    platform::Rect words{rect.max, rect.min};
+    for (const PlacedGlyph& g : layout.glyphs) {
+        const glm::vec2 min = rect.min + g.min * scale, max = rect.min + g.max * scale;
+        batch_.Add({min, max, g.uvMin, g.uvMax}, label.color, fontTexture_);
+        words.min = glm::min(words.min, min);
+        words.max = glm::max(words.max, max);
     }
-    const float radius = FillsTheFrame(rect) ? 0.0f : kCornerRadius;
-    for (const TexturedRect& piece : RoundedRect(rect.min, rect.max, radius, fill))
-        batch_.Add(ToScreen(piece, ui), color, disc_);
+    texts_.push_back({&owner, label.text, rect, words, layout.fontSize * scale});
 }
 
-void UiPass::DrawText(const platform::Text& text, const platform::UiSystem& ui) {
-    const platform::Rect rect = text.ScreenRect();
-    DrawLabel(text.text, text.fontSize * ScaleOf(text, rect), text.color, text.alignment, rect, ui);
-}
-
-void UiPass::DrawLabel(const std::string& text, float fontSize, glm::vec4 color, platform::TextAlign align,
-                       const platform::Rect& rect, const platform::UiSystem& ui) {
-    if (text.empty() || color.a <= 0.0f || !fontTexture_) return;
-    const TextLayout& layout = Layout(text, fontSize, rect.max - rect.min, align);
-    for (const PlacedGlyph& g : layout.glyphs)
-        batch_.Add(ToScreen({rect.min + g.min, rect.min + g.max, g.uvMin, g.uvMax}, ui), color, fontTexture_);
-}
-
-const TextLayout& UiPass::Layout(const std::string& text, float fontSize, glm::vec2 box, platform::TextAlign align) {
+const TextLayout& UiPass::Layout(const std::string& text, float fontSize, glm::vec2 box, platform::TextAlign align,
+                                 float smallest) {
     std::string key = text;
     key += '\x1f' + std::to_string(fontSize) + ',' + std::to_string(box.x) + ',' + std::to_string(box.y) + ',' +
-           std::to_string(static_cast<int>(align));
+           std::to_string(static_cast<int>(align)) + ',' + std::to_string(smallest);
     auto [it, added] = layouts_.try_emplace(std::move(key));
-    if (added) it->second.layout = LayoutText(font_, text, fontSize, box, align);
+    if (added) it->second.layout = LayoutText(font_, text, fontSize, box, align, smallest);
     it->second.lastUsed = frame_;
     return it->second.layout;
 }

@@ -48,16 +48,19 @@ void BuildAdOverlay(World& world) {
     auto& view = overlay.AddComponent<platform::AdOverlayView>();
 
     GameObject& panel = MakeLayer(world, overlay, "Panel", kScreenCentre, kFullScreen, kAdBackdrop, kAdLayer);
-    view.Title = MakeLabel(world, panel, "Title", {640, 640}, {900, 60}, "Advertisement", 36.0f);
+    view.Title = MakeLabel(world, panel, "Title", {640, 640}, {900, 60}, "Advertisement", 40.0f);
     view.Title->color = {1, 1, 1, 1};
-    auto& body = MakeButton(world, panel, "AdBody", {640, 380}, {720, 320}, "A great game you will love!");
+    auto& body = MakeButton(world, panel, "AdBody", {640, 380}, {720, 320}, "");
     view.AdBody = body;
+    view.AdBodyText = MakeLabel(world, body.GetGameObject(), "AdBodyText", {640, 380}, {640, 260}, "", 40.0f);
     view.Countdown = MakeLabel(world, panel, "Countdown", {640, 170}, {600, 60}, "", 36.0f);
     view.Countdown->color = {1, 1, 1, 1};
     view.CloseBtn = MakeButton(world, panel, "CloseBtn", {1210, 650}, {100, 100}, "X");
     view.Panel = panel;
 
     GameObject& banner = MakeLayer(world, overlay, "Banner", {640, 695}, {640, 50}, kBannerColour, kBannerLayer);
+    // The banner view sits at the top of the screen, whatever its shape.
+    AnchorTo(banner, kTop);
     view.BannerBtn = MakeButton(world, banner, "BannerBtn", {640, 695}, {640, 50}, "Advertisement");
     view.Banner = banner;
 }

@@ -2,13 +2,17 @@
 // selection with its pictures, pay control, offers and NotEnoughCash panel,
 // and teacher selection with the two tappable figures and their camera.
 // Classes, prices and the video reward come from data/classes.json.
+#include "ads/RewardedVideoButton.h"
 #include "ads/SimpleRewardedVideoHandler.h"
 #include "career/CareerData.h"
 #include "career/CharacterSelectionUIHandler.h"
+#include "career/ClassLockView.h"
 #include "career/ClassSelectionUIHandler.h"
 #include "career/CurrenyUpdateUIHandler.h"
+#include "career/NotEnoughCashView.h"
 #include "career/SelectedClassManager.h"
 #include "career/StoreManager.h"
+#include "career/TeacherChoiceView.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/log/Log.h"
@@ -21,6 +25,7 @@
 #include "scene/Rooms.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
+#include "scene/UiIcons.h"
 
 namespace schoolday::scene {
 
@@ -30,6 +35,8 @@ namespace {
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kPaperCream{0.98f, 0.95f, 0.86f, 1.0f};
 constexpr glm::vec4 kCoinGold{0.98f, 0.82f, 0.30f, 0.9f};
+constexpr glm::vec4 kInk{0.15f, 0.15f, 0.2f, 1.0f};
+constexpr glm::vec4 kBadge{0.12f, 0.12f, 0.16f, 0.82f};
 // The picture card sits to the left, leaving the right of the screen to the
 // class's building out in the street.
 constexpr glm::vec2 kPictureCentre{430.0f, 400.0f};
@@ -86,22 +93,45 @@ void BuildClassList(SceneParts& parts, const CareerData& career, GameObject& scr
 
 void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler& handler) {
     GameObject& panel = MakePanel(parts.world, screen, "NotEnoughCash", kScreenCentre, kFullScreen, kDim);
-    MakePanel(parts.world, panel, "Box", kScreenCentre, {720, 400}, kPaperCream);
-    MakeLabel(parts.world, panel, "Message", {640, 455}, {640, 70}, "Not enough coins for this class", 40.0f);
+    MakePanel(parts.world, panel, "Box", kScreenCentre, {720, 460}, kPaperCream);
+    MakeLabel(parts.world, panel, "Message", {640, 535}, {560, 60}, "Not enough coins for this class", 40.0f);
+    // Three lines, each a caption and its number: what the player has, what
+    // the class costs, what a video gives.
+    auto line = [&](const char* name, float y, const char* caption) {
+        MakeLabel(parts.world, panel, name, {560, y}, {300, 44}, caption, 32.0f).alignment = platform::TextAlign::Left;
+    };
+    line("BalanceCaption", 470, "Your coins");
+    line("PriceCaption", 425, "This class costs");
+    line("VideoCaption", 380, "A video gives");
     GameObject& balance = parts.world.CreateObject("Balance", &panel);
-    MakeCoinLabel(parts, balance, {640, 385});
+    MakeCoinLabel(parts, balance, {800, 470}).alignment = platform::TextAlign::Right;
+    auto& cash = panel.AddComponent<NotEnoughCashView>();
+    cash.ClassSelection = handler;
+    cash.PriceText = MakeLabel(parts.world, panel, "PriceText", {800, 425}, {200, 44}, "", 32.0f);
+    cash.VideoRewardText = MakeLabel(parts.world, panel, "VideoRewardText", {800, 380}, {200, 44}, "", 32.0f);
+    cash.PriceText->alignment = cash.VideoRewardText->alignment = platform::TextAlign::Right;
+    balance.GetComponent<CurrenyUpdateUIHandler>()->CurrencyText->fontSize = 32.0f;
 
-    auto& watch = MakeButton(parts.world, panel, "WatchVideoBtn", {640, 285}, {460, 90}, "Watch a video for coins");
+    auto& watch = MakeButton(parts.world, panel, "WatchVideoBtn", {640, 280}, {460, 90}, "Watch a video for coins");
     watch.GetGameObject().AddComponent<SimpleButtonScaleUIHandler>();
     auto& rewarded = watch.GetGameObject().AddComponent<SimpleRewardedVideoHandler>();
     rewarded.CurrentRewardedVideoAction = kCoinVideoAction;
-    watch.onClick.AddListener(rewarded, [](SimpleRewardedVideoHandler& h) { h.ShowRewardedVideo(kCoinVideoAction); });
+    auto& waiting = watch.GetGameObject().AddComponent<RewardedVideoButton>();
+    waiting.WatchVideoBtn = watch;
+    waiting.RewardedHandler = rewarded;
+    waiting.RewardedAction = kCoinVideoAction;
+    auto& notReady = MakeLabel(parts.world, panel, "NotReadyText", {640, 185}, {640, 50},
+                               std::string(RewardedVideoButton::kNotReadyMessage), 28.0f);
+    notReady.color = {0.6f, 0.15f, 0.1f, 1.0f};
+    notReady.GetGameObject().SetActive(false);
+    waiting.NotReadyText = notReady.GetGameObject();
+    watch.onClick.AddListener(waiting, [](RewardedVideoButton& b) { b.Press(); });
     rewarded.RewardedAction.AddListener(handler, [](ClassSelectionUIHandler& h) { h.RewardedVideoCompleteAction(); });
     // With the coins in hand the player goes back to the class to pay.
     rewarded.RewardedAction.AddListener(panel, [](GameObject& p) { p.SetActive(false); });
 
     // In the box's corner, clear of the message.
-    auto& close = MakeButton(parts.world, panel, "CloseBtn", {965, 525}, {64, 64}, "X");
+    auto& close = MakeButton(parts.world, panel, "CloseBtn", {960, 555}, {64, 64}, "X");
     close.onClick.AddListener(panel, [](GameObject& p) {
         PlayButtonClick();
         p.SetActive(false);
@@ -115,29 +145,57 @@ void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIH
     handler.NotEnoughCash = panel;
 }
 
-void BuildOffers(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler& handler) {
-    auto& simple = MakeLabel(parts.world, screen, "SimpleOffer", {820, 190}, {420, 50}, "Or pay to work here today", 28.0f);
-    auto& best = MakeLabel(parts.world, screen, "BestOffer", {820, 190}, {420, 50}, "Best offer: free coins!", 28.0f);
+// The pay control, its price and its offer stand together above the
+// bottom edge; a class that is open shows none of them (ClassLockView).
+void BuildOffers(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler& handler, ClassLockView& lock) {
+    auto& simple = MakeLabel(parts.world, screen, "SimpleOffer", {820, 190}, {420, 44}, "Or pay to work here today", 28.0f);
+    auto& best = MakeLabel(parts.world, screen, "BestOffer", {820, 190}, {420, 44}, "Best offer: free coins!", 28.0f);
     best.GetGameObject().SetActive(false);
     handler.SimpleOfferUI.push_back(simple.GetGameObject());
     handler.BestOfferUI.push_back(best.GetGameObject());
+    lock.OfferLabels = {simple.GetGameObject(), best.GetGameObject()};
+
+    auto& caption = MakeLabel(parts.world, screen, "PriceCaption", {775, 240}, {190, 44}, "Price in coins", 28.0f);
+    caption.alignment = platform::TextAlign::Right;
+    handler.ClassCost = MakeLabel(parts.world, screen, "ClassCost", {935, 240}, {110, 44}, "", 36.0f);
+    handler.ClassCost->alignment = platform::TextAlign::Left;
 
     auto& pay = MakeButton(parts.world, screen, "PayBtn", {820, 120}, {340, 100}, "Pay & work today");
     pay.onClick.AddListener(handler, [](ClassSelectionUIHandler& h) { h.UnlockSpecialOffer(h.CurrentSelectedClass); });
+    lock.LockedOnly = {pay.GetGameObject(), caption.GetGameObject(), handler.ClassCost->GetGameObject()};
+    for (GameObject* object : {&simple.GetGameObject(), &best.GetGameObject(), &caption.GetGameObject(),
+                               &handler.ClassCost->GetGameObject()})
+        AnchorTo(*object, kBottom);
+}
+
+// Under the picture: a lock and the day the class opens.
+void BuildLockBadge(SceneParts& parts, GameObject& screen, ClassLockView& lock) {
+    GameObject& badge = MakePanel(parts.world, screen, "LockBadge", {430, 250}, {340, 60}, kBadge, false);
+    GameObject& icon = MakePanel(parts.world, badge, "Lock", {295, 250}, {44, 44}, {1, 1, 1, 1}, false);
+    icon.GetComponent<platform::Image>()->sprite = LockSprite();
+    auto& opens = MakeLabel(parts.world, badge, "OpensText", {455, 250}, {260, 50}, "", 30.0f);
+    opens.color = {1, 1, 1, 1};
+    lock.LockBadge = badge;
+    lock.OpensText = opens;
+    badge.SetActive(false);
 }
 
 void BuildClassSelection(SceneParts& parts, const CareerData& career) {
     GameObject& screen = MakeScreen(parts.world, "ClassSelectionScreen", 0, false);
     auto& handler = screen.AddComponent<ClassSelectionUIHandler>();
-    MakeLabel(parts.world, screen, "Title", {640, 640}, {600, 60}, "Choose your job", 36.0f);
-    handler.className = MakeLabel(parts.world, screen, "className", {640, 570}, {900, 80}, "", 56.0f);
+    auto& lock = screen.AddComponent<ClassLockView>();
+    lock.ClassSelection = handler;
+    handler.BackBtn = MakeButton(parts.world, screen, "BackBtn", {95, 655}, {150, 80}, "< Menu");
+    MakeLabel(parts.world, screen, "Title", {640, 650}, {600, 60}, "Choose your job", 40.0f);
+    handler.className = MakeLabel(parts.world, screen, "className", {640, 580}, {800, 80}, "", 56.0f);
     BuildClassList(parts, career, screen);
-    MakeLabel(parts.world, screen, "PriceCaption", {570, 250}, {160, 50}, "Price", 32.0f);
-    handler.ClassCost = MakeLabel(parts.world, screen, "ClassCost", {700, 250}, {160, 50}, "", 40.0f);
+    BuildLockBadge(parts, screen, lock);
     handler.LeftBtn = MakeButton(parts.world, screen, "LeftBtn", {200, 400}, {120, 120}, "<");
     handler.RightBtn = MakeButton(parts.world, screen, "RightBtn", {1080, 400}, {120, 120}, ">");
-    handler.TakeJobBtn = MakeButton(parts.world, screen, "TakeJobBtn", {460, 120}, {340, 100}, "Take job");
-    BuildOffers(parts, screen, handler);
+    handler.TakeJobBtn = MakeButton(parts.world, screen, "TakeJobBtn", {640, 120}, {340, 100}, "Take job");
+    lock.TakeJobAloneX = 640.0f;
+    lock.TakeJobBesidePayX = 460.0f;
+    BuildOffers(parts, screen, handler, lock);
     BuildNotEnoughCash(parts, screen, handler);
     parts.menu.ClassSelectionScreen = screen;
 }
@@ -179,10 +237,27 @@ void BuildTeacherSelection(SceneParts& parts) {
 
     GameObject& screen = MakeScreen(parts.world, "CharacterSelectionScreen", 0, false);
     auto& handler = screen.AddComponent<CharacterSelectionUIHandler>();
-    MakeLabel(parts.world, screen, "Title", {640, 630}, {1000, 80}, "Tap the teacher you want to be", 48.0f);
-    handler.ConfirmBtn = MakeButton(parts.world, screen, "ConfirmBtn", {640, 110}, {320, 90}, "Confirm");
+    MakeLabel(parts.world, screen, "Title", {640, 650}, {1000, 80}, "Tap the teacher you want to be", 48.0f);
+    // In the corner, well clear of the figures in the middle.
+    handler.ConfirmBtn = MakeButton(parts.world, screen, "ConfirmBtn", {1100, 75}, {300, 90}, "Confirm");
     handler.FemaleTeacher = female;
     handler.MaleTeacher = male;
+
+    auto& choice = screen.AddComponent<TeacherChoiceView>();
+    choice.FemaleTeacher = female;
+    choice.MaleTeacher = male;
+    auto label = [&](const std::string& name, const std::string& tickName, const std::string& caption,
+                     platform::Ref<platform::Image>& backing, platform::Ref<GameObject>& tick) {
+        GameObject& tag = MakePanel(parts.world, screen, name, kScreenCentre, {280, 60}, {1, 1, 1, 0.85f}, false);
+        AnchorTo(tag, kCentre);
+        MakeLabel(parts.world, tag, "Name", {665, 360}, {220, 50}, caption, 30.0f).color = kInk;
+        GameObject& mark = MakePanel(parts.world, tag, tickName, {530, 360}, {40, 40}, kInk, false);
+        mark.GetComponent<platform::Image>()->sprite = TickSprite();
+        backing = *tag.GetComponent<platform::Image>();
+        tick = mark;
+    };
+    label("FemaleLabel", "FemaleTick", "Female teacher", choice.FemaleLabel, choice.FemaleTick);
+    label("MaleLabel", "MaleTick", "Male teacher", choice.MaleLabel, choice.MaleTick);
     parts.menu.CharacterSelectionScreen = screen;
 }
 }  // namespace

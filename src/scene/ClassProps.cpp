@@ -50,6 +50,7 @@ void Tree(World& world, GameObject& parent, glm::vec3 base, float scale) {
              kTrunk, kCylinder);
     MakeProp(world, parent, "Crown", base + glm::vec3{0.0f, 1.35f * scale, 0.0f}, glm::vec3{1.1f} * scale, kLeaves,
              kSphere);
+    MakeShadow(world, parent, base + glm::vec3{0.0f, 0.02f, 0.0f}, glm::vec2(1.2f * scale));
 }
 
 // A pitched roof of two tilted slabs over a box `width` wide, `depth` deep.
@@ -318,8 +319,10 @@ GameObject& MakeClassBuilding(World& world, GameObject& parent, int classIndex, 
         case 2: College(world, building, palette); break;
         default: University(world, building, palette); break;
     }
-    // The forecourt, so each building sits on its own patch of the street.
+    // The forecourt, so each building sits on its own patch of the street,
+    // and the building's soft shadow on it.
     MakeProp(world, building, "Yard", {0.0f, 0.01f, -0.5f}, {8.0f, 0.02f, 5.0f}, kPath, kBox);
+    MakeShadow(world, building, {0.0f, 0.03f, -0.2f}, {7.0f, 4.0f});
     return building;
 }
 

@@ -32,15 +32,18 @@ constexpr float kRiser = 0.32f;
 // Seats of the class, shared by the seated groups: where each pupil's feet
 // are, in two rows of three facing the camera by the board. The back row
 // sits on a platform and is set off sideways from the front one, so from
-// the camera every pupil shows between or above the pupils in front.
+// the camera every pupil shows between or above the pupils in front. Each
+// row slants, every seat half a metre nearer the front than the one on its
+// window side: a caught pupil runs off towards the door (+z) along a clear
+// path, past the desks beside it rather than through them.
 glm::vec3 SeatPosition(int seat) {
-    static constexpr float kRows[] = {2.25f, -0.1f};
-    static constexpr float kFront[] = {-16.05f, -14.65f, -13.25f};
-    static constexpr float kBack[] = {-16.8f, -15.6f, -13.7f};
-    const int row = (seat / 3) % 2;
+    static constexpr float kFrontX[] = {1.3f, 1.8f, 2.3f};
+    static constexpr float kBackX[] = {-1.0f, -0.5f, 0.0f};
+    static constexpr float kFrontZ[] = {-16.05f, -14.65f, -13.25f};
+    static constexpr float kBackZ[] = {-16.8f, -15.6f, -13.7f};
     const int column = seat % 3;
-    const float z = row == 0 ? kFront[column] : kBack[column];
-    return {kRows[row], kFloorY + (row == 0 ? 0.0f : kRiser), z};
+    if ((seat / 3) % 2 == 0) return {kFrontX[column], kFloorY, kFrontZ[column]};
+    return {kBackX[column], kFloorY + kRiser, kBackZ[column]};
 }
 
 float SeatTop() {
@@ -53,9 +56,9 @@ void BuildClassroom(platform::World& world, GameObject& level, const DayContent&
     Chalkboard(world, room, {7.48f, kFloorY + 1.75f, -14.65f}, -90.0f, {3.6f, 1.3f}, SubjectOf(day));
     TeacherDesk(world, room, {5.9f, kFloorY, -13.2f}, -90.0f);
     // The platform under the back row, with a step along its front.
-    MakeProp(world, room, "Platform", {-0.35f, kFloorY + kRiser * 0.5f, -14.65f}, {2.3f, kRiser, 8.7f},
+    MakeProp(world, room, "Platform", {-0.3f, kFloorY + kRiser * 0.5f, -14.65f}, {2.4f, kRiser, 8.7f},
              {0.70f, 0.56f, 0.40f, 1.0f});
-    MakeProp(world, room, "PlatformEdge", {0.81f, kFloorY + kRiser - 0.02f, -14.65f}, {0.04f, 0.04f, 8.7f},
+    MakeProp(world, room, "PlatformEdge", {0.91f, kFloorY + kRiser - 0.02f, -14.65f}, {0.04f, 0.04f, 8.7f},
              {0.50f, 0.68f, 0.58f, 1.0f});
     for (int seat = 0; seat < 6; ++seat)
         PupilDesk(world, room, std::to_string(seat + 1), SeatPosition(seat), kFacingFront, SeatTop());

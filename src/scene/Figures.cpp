@@ -107,10 +107,10 @@ void Face(World& world, GameObject& head, const FigureLook& look, float hs) {
         Part(world, head, "Eye", {side * 0.19f * hs, 0.5f * hs, 0.44f * hs}, {0.1f * hs, 0.14f * hs, 0.08f * hs}, kEyes,
              PrimitiveMesh::Sphere);
         Tilted(Part(world, head, "Brow", {side * 0.2f * hs, 0.67f * hs, 0.45f * hs}, {0.24f * hs, 0.05f * hs, 0.06f * hs},
-                    look.hair * 0.8f + glm::vec4(0, 0, 0, 0.2f), PrimitiveMesh::Box),
+                    Shade(look.hair, 0.8f), PrimitiveMesh::Box),
                side * -8.0f);
     }
-    Part(world, head, "Nose", {0.0f, 0.38f * hs, 0.48f * hs}, glm::vec3(0.12f * hs), look.skin * 0.93f + glm::vec4(0, 0, 0, 0.07f),
+    Part(world, head, "Nose", {0.0f, 0.38f * hs, 0.48f * hs}, glm::vec3(0.12f * hs), Shade(look.skin, 0.93f),
          PrimitiveMesh::Sphere);
     Mouth(world, head, rig::kSmile, {0.0f, 0.24f * hs, 0.44f * hs}, 1.0f);
     Mouth(world, head, rig::kFrown, {0.0f, 0.22f * hs, 0.44f * hs}, -1.0f);
@@ -123,7 +123,9 @@ void Face(World& world, GameObject& head, const FigureLook& look, float hs) {
 void Arm(World& world, GameObject& torso, const FigureLook& look, const rig::Proportions& p, float side, float width) {
     GameObject& arm = Joint(world, torso, side > 0 ? rig::kArmR : rig::kArmL, {side * width, p.shoulder, 0.0f});
     const bool longSleeves = look.outfit == Outfit::ShirtAndTie;
-    Part(world, arm, "UpperArm", {0.0f, -p.upperArm * 0.5f, 0.0f}, {0.1f, p.upperArm + 0.06f, 0.1f}, look.shirt,
+    // A round shoulder over the top of the sleeve, however the arm turns.
+    Part(world, arm, "Shoulder", {0.0f, -0.01f, 0.0f}, glm::vec3(0.115f), look.shirt, PrimitiveMesh::Sphere);
+    Part(world, arm, "UpperArm", {0.0f, -p.upperArm * 0.5f - 0.01f, 0.0f}, {0.1f, p.upperArm + 0.02f, 0.1f}, look.shirt,
          PrimitiveMesh::Capsule);
     GameObject& elbow = Joint(world, arm, side > 0 ? rig::kElbowR : rig::kElbowL, {0.0f, -p.upperArm, 0.0f});
     Part(world, elbow, "Forearm", {0.0f, -p.foreArm * 0.5f, 0.0f}, {0.085f, p.foreArm + 0.04f, 0.085f},
@@ -155,7 +157,7 @@ FigureLook StudentLook(int number) {
 FigureLook TeacherLook(bool male) {
     FigureLook look = male ? FigureLook{{0.36f, 0.54f, 0.80f, 1}, {0.28f, 0.29f, 0.33f, 1}, kSkins[1], kHair[3], 1.82f}
                            : FigureLook{{0.93f, 0.42f, 0.40f, 1}, {0.93f, 0.42f, 0.40f, 1}, kSkins[0], kHair[4], 1.7f};
-    look.hairStyle = male ? HairStyle::Short : HairStyle::Ponytail;
+    look.hairStyle = male ? HairStyle::Short : HairStyle::Bob;
     look.outfit = male ? Outfit::ShirtAndTie : Outfit::Dress;
     look.shoes = male ? glm::vec4{0.16f, 0.12f, 0.10f, 1} : glm::vec4{0.55f, 0.16f, 0.22f, 1};
     return look;

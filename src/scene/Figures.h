@@ -31,7 +31,7 @@ struct FigureLook {
 
 // A look from a small palette, varied by number so a class looks mixed.
 FigureLook StudentLook(int number);
-// The female teacher wears a coral dress and a ponytail, the male one a
+// The female teacher wears a coral dress and her hair in a bob, the male one a
 // blue shirt and tie, short dark hair and a beard, and stands taller.
 FigureLook TeacherLook(bool male);
 
@@ -47,6 +47,9 @@ platform::GameObject& MakeFigure(platform::World& world, platform::GameObject& p
 // The drawn body of a figure under `figure`: exactly two children, the
 // shadow and the hips, so an object added after them is the third child.
 void AddFigureBody(platform::World& world, platform::GameObject& figure, const FigureLook& look);
+
+// `color` made lighter or darker by `factor`, as solid as it was.
+inline glm::vec4 Shade(glm::vec4 color, float factor) { return {glm::vec3(color) * factor, color.a}; }
 
 // A simple prop made of one coloured primitive.
 platform::GameObject& MakeProp(platform::World& world, platform::GameObject& parent, const std::string& name,

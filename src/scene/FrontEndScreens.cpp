@@ -7,6 +7,7 @@
 #include "presentation/Settings.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
+#include "scene/UiIcons.h"
 
 namespace schoolday::scene {
 
@@ -15,6 +16,16 @@ using platform::GameObject;
 namespace {
 constexpr glm::vec4 kChalkboardGreen{0.18f, 0.36f, 0.30f, 1.0f};
 constexpr glm::vec4 kPaperCream{0.98f, 0.95f, 0.86f, 1.0f};
+constexpr glm::vec4 kInk{0.15f, 0.15f, 0.2f, 1.0f};
+
+// A square button that shows a picture instead of words.
+platform::Button& MakeIconButton(platform::World& world, GameObject& parent, const std::string& name, glm::vec2 centre,
+                                 std::shared_ptr<const platform::Sprite> icon) {
+    auto& button = MakeButton(world, parent, name, centre, {96, 96}, "");
+    GameObject& picture = MakePanel(world, button.GetGameObject(), "Icon", centre, {72, 72}, kInk, false);
+    picture.GetComponent<platform::Image>()->sprite = std::move(icon);
+    return button;
+}
 
 void BuildSplash(SceneParts& parts) {
     GameObject& screen = MakeScreen(parts.world, "SplashScreen", 0, true);
@@ -49,9 +60,11 @@ void BuildMainMenu(SceneParts& parts) {
     handler.TeacherBtn = MakeButton(parts.world, screen, "TeacherBtn", {640, 190}, {360, 90}, "Teacher");
 
     GameObject& settingsObject = parts.world.CreateObject("Settings", &screen);
+    AnchorTo(settingsObject, kTopRight);
     auto& settings = settingsObject.AddComponent<Settings>();
-    auto& soundOn = MakeButton(parts.world, settingsObject, "SoundONButton", {1200, 660}, {96, 96}, "Sound on");
-    auto& soundOff = MakeButton(parts.world, settingsObject, "SoundOFFButton", {1200, 660}, {96, 96}, "Sound off");
+    // Each shows the state the sound is in: a speaker with its waves, or struck through.
+    auto& soundOn = MakeIconButton(parts.world, settingsObject, "SoundONButton", {1200, 650}, SpeakerSprite(true));
+    auto& soundOff = MakeIconButton(parts.world, settingsObject, "SoundOFFButton", {1200, 650}, SpeakerSprite(false));
     // Every launch starts with sound on.
     soundOff.GetGameObject().SetActive(false);
     settings.SoundONButton = soundOn.GetGameObject();

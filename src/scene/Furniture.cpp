@@ -94,7 +94,7 @@ void PaintedWall(World& world, GameObject& parent, const std::string& name, glm:
     MakeProp(world, parent, "Rail", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 1.0f, band.z + inward.z * 0.01f},
              thin + glm::vec3(0, 0.05f, 0), kTrim);
     MakeProp(world, parent, "Skirting", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 0.06f, band.z + inward.z * 0.01f},
-             thin + glm::vec3(0, 0.12f, 0), kTrim * 0.8f);
+             thin + glm::vec3(0, 0.12f, 0), Shade(kTrim, 0.8f));
 }
 
 GameObject& Piece(World& world, GameObject& parent, const std::string& name, glm::vec3 at, float yaw) {
@@ -106,10 +106,10 @@ GameObject& Piece(World& world, GameObject& parent, const std::string& name, glm
 
 void PupilDesk(World& world, GameObject& parent, const std::string& number, glm::vec3 at, float yaw, float seatTop) {
     GameObject& desk = Piece(world, parent, "Desk_" + number, at, yaw);
-    constexpr float kTop = 0.64f, kNear = 0.16f, kFar = 0.66f;
+    constexpr float kTop = 0.64f, kNear = 0.22f, kFar = 0.7f;
     const float middle = (kNear + kFar) * 0.5f;
     Box(world, desk, "Top", {0.0f, kTop - 0.02f, middle}, {0.92f, 0.04f, kFar - kNear}, kWood);
-    Box(world, desk, "Front", {0.0f, kTop * 0.55f, kFar - 0.02f}, {0.88f, kTop * 0.62f, 0.03f}, kWood * 0.9f);
+    Box(world, desk, "Front", {0.0f, kTop * 0.55f, kFar - 0.02f}, {0.88f, kTop * 0.62f, 0.03f}, Shade(kWood, 0.9f));
     for (float side : {-1.0f, 1.0f})
         Box(world, desk, "Side", {side * 0.43f, (kTop - 0.04f) * 0.5f, middle}, {0.04f, kTop - 0.04f, kFar - kNear - 0.04f},
             kMetal);
@@ -128,7 +128,7 @@ void PupilDesk(World& world, GameObject& parent, const std::string& number, glm:
 void TeacherDesk(World& world, GameObject& parent, glm::vec3 at, float yaw) {
     GameObject& desk = Piece(world, parent, "TeacherDesk", at, yaw);
     Box(world, desk, "Top", {0.0f, 0.76f, 0.0f}, {1.6f, 0.05f, 0.8f}, kDarkWood);
-    Box(world, desk, "Front", {0.0f, 0.4f, 0.36f}, {1.5f, 0.68f, 0.04f}, kDarkWood * 0.85f);
+    Box(world, desk, "Front", {0.0f, 0.4f, 0.36f}, {1.5f, 0.68f, 0.04f}, Shade(kDarkWood, 0.85f));
     for (float side : {-1.0f, 1.0f}) Box(world, desk, "Side", {side * 0.74f, 0.37f, 0.0f}, {0.05f, 0.74f, 0.76f}, kDarkWood);
     Box(world, desk, "Books", {-0.5f, 0.83f, 0.0f}, {0.3f, 0.1f, 0.22f}, kBooks[1]);
     Disc(world, desk, "Apple", {0.45f, 0.84f, 0.05f}, {0.09f, 0.09f, 0.09f}, {0.88f, 0.25f, 0.22f, 1});
@@ -138,7 +138,7 @@ void TeacherDesk(World& world, GameObject& parent, glm::vec3 at, float yaw) {
 void Shelves(World& world, GameObject& parent, glm::vec3 at, float yaw, float width, int seed) {
     GameObject& shelves = Piece(world, parent, "Shelves", at, yaw);
     const float height = 1.5f, depth = 0.32f;
-    Box(world, shelves, "Back", {0.0f, height * 0.5f, 0.02f}, {width, height, 0.03f}, kWood * 0.85f);
+    Box(world, shelves, "Back", {0.0f, height * 0.5f, 0.02f}, {width, height, 0.03f}, Shade(kWood, 0.85f));
     for (float side : {-1.0f, 1.0f})
         Box(world, shelves, "Side", {side * width * 0.5f, height * 0.5f, depth * 0.5f}, {0.04f, height, depth}, kWood);
     for (int level = 0; level < 4; ++level) {
@@ -231,7 +231,7 @@ void Door(World& world, GameObject& parent, const std::string& name, glm::vec3 a
     Box(world, door, "Leaf", {0.0f, kHeight * 0.5f, 0.03f}, {kWidth, kHeight, 0.03f}, color);
     Box(world, door, "Pane", {0.0f, kHeight * 0.72f, 0.048f}, {kWidth * 0.45f, kHeight * 0.25f, 0.01f},
         {0.70f, 0.86f, 0.96f, 1});
-    Box(world, door, "Panel", {0.0f, kHeight * 0.28f, 0.048f}, {kWidth * 0.7f, kHeight * 0.3f, 0.01f}, color * 0.88f);
+    Box(world, door, "Panel", {0.0f, kHeight * 0.28f, 0.048f}, {kWidth * 0.7f, kHeight * 0.3f, 0.01f}, Shade(color, 0.88f));
     Box(world, door, "Handle", {kWidth * 0.38f, kHeight * 0.47f, 0.07f}, {0.14f, 0.03f, 0.03f}, kMetal);
 }
 
@@ -259,8 +259,8 @@ void Lockers(World& world, GameObject& parent, glm::vec3 at, float yaw, int coun
     GameObject& bank = Piece(world, parent, "Lockers", at, yaw);
     constexpr float kWidth = 0.42f, kHeight = 1.85f, kDepth = 0.45f;
     const float total = kWidth * static_cast<float>(count);
-    Box(world, bank, "Body", {0.0f, kHeight * 0.5f, kDepth * 0.5f}, {total, kHeight, kDepth}, color * 0.85f);
-    Box(world, bank, "Base", {0.0f, 0.05f, kDepth * 0.5f + 0.01f}, {total, 0.1f, kDepth}, color * 0.6f);
+    Box(world, bank, "Body", {0.0f, kHeight * 0.5f, kDepth * 0.5f}, {total, kHeight, kDepth}, Shade(color, 0.85f));
+    Box(world, bank, "Base", {0.0f, 0.05f, kDepth * 0.5f + 0.01f}, {total, 0.1f, kDepth}, Shade(color, 0.6f));
     for (int i = 0; i < count; ++i) {
         const float x = -total * 0.5f + kWidth * (static_cast<float>(i) + 0.5f);
         GameObject& locker = world.CreateObject("Locker", &bank);
@@ -268,8 +268,8 @@ void Lockers(World& world, GameObject& parent, glm::vec3 at, float yaw, int coun
         Box(world, locker, "Door", {0.0f, kHeight * 0.52f, 0.01f}, {kWidth - 0.04f, kHeight - 0.22f, 0.02f}, color);
         for (int v = 0; v < 3; ++v)
             Box(world, locker, "Vent", {0.0f, kHeight * 0.86f - 0.05f * static_cast<float>(v), 0.025f},
-                {kWidth * 0.5f, 0.015f, 0.01f}, color * 0.6f);
-        Box(world, locker, "Handle", {kWidth * 0.3f, kHeight * 0.5f, 0.035f}, {0.03f, 0.14f, 0.03f}, kMetal * 1.2f);
+                {kWidth * 0.5f, 0.015f, 0.01f}, Shade(color, 0.6f));
+        Box(world, locker, "Handle", {kWidth * 0.3f, kHeight * 0.5f, 0.035f}, {0.03f, 0.14f, 0.03f}, Shade(kMetal, 1.2f));
     }
     MakeShadow(world, bank, {0.0f, 0.006f, kDepth + 0.1f}, {total + 0.2f, 0.4f});
 }

@@ -58,7 +58,7 @@ void BuildHallway(platform::World& world, GameObject& level, LevelManager& drive
     const float f = kFloorBelowCamera;
     MakeProp(world, hallway, "Floor", {0.0f, f - 0.05f, 7.5f}, {5.0f, 0.1f, 20.0f}, kFloor);
     // A runner of darker tiles down the middle.
-    MakeProp(world, hallway, "Runner", {0.0f, f + 0.003f, 7.5f}, {1.4f, 0.006f, 20.0f}, kFloor * 0.85f + glm::vec4(0, 0, 0, 0.15f));
+    MakeProp(world, hallway, "Runner", {0.0f, f + 0.003f, 7.5f}, {1.4f, 0.006f, 20.0f}, Shade(kFloor, 0.85f));
     MakeProp(world, hallway, "Ceiling", {0.0f, f + kHeight + 0.05f, 7.5f}, {5.0f, 0.1f, 20.0f}, kCeiling);
     for (int lamp = 0; lamp < 6; ++lamp)
         CeilingLamp(world, hallway, {0.0f, f + kHeight, -1.0f + 3.3f * static_cast<float>(lamp)}, {0.4f, 1.3f});

@@ -54,8 +54,12 @@ void BuildTeacherSelectionSet(World& world, GameObject& set, glm::vec3 between) 
     // of them (the camera looks along +z).
     const glm::vec3 o = between;
     MakeProp(world, set, "Floor", o + glm::vec3{0.0f, -0.05f, 1.0f}, {9.0f, 0.1f, 7.0f}, kFloor);
-    PaintedWall(world, set, "BackWall", o + glm::vec3{0.0f, 1.6f, 2.3f}, {9.0f, 3.2f, 0.1f}, 3.2f, {0, 0, -1});
+    PaintedWall(world, set, "BackWall", o + glm::vec3{0.0f, 2.5f, 2.3f}, {9.0f, 5.0f, 0.1f}, 5.0f, {0, 0, -1});
+    for (float side : {-1.0f, 1.0f})
+        PaintedWall(world, set, "SideWall", o + glm::vec3{side * 4.5f, 2.5f, -0.6f}, {0.1f, 5.0f, 5.8f}, 5.0f,
+                    {-side, 0.0f, 0.0f});
     Chalkboard(world, set, o + glm::vec3{0.0f, 1.75f, 2.25f}, 180.0f, {2.4f, 1.0f}, "HELLO");
+    Clock(world, set, o + glm::vec3{0.0f, 2.75f, 2.25f}, 180.0f);
     Window(world, set, "Window", o + glm::vec3{-2.6f, 1.7f, 2.25f}, 180.0f, {1.3f, 1.2f}, 1);
     Shelves(world, set, o + glm::vec3{2.6f, 0.0f, 2.25f}, 180.0f, 1.4f, 3);
     PottedPlant(world, set, o + glm::vec3{-1.6f, 0.0f, 1.8f}, 1.2f);
@@ -78,7 +82,10 @@ void BuildStaffRoom(World& world, GameObject& room) {
     Shelves(world, room, {6.95f, 0.0f, 1.5f}, -90.0f, 2.0f, 2);
     Lockers(world, room, {-6.95f, 0.0f, 1.0f}, 90.0f, 5, {0.45f, 0.62f, 0.78f, 1.0f});
     Door(world, room, "StaffRoomDoor", {0.0f, 0.0f, 4.95f}, 180.0f, kDoor);
-    // The coffee table, the sofa and what stands about.
+    // A rug with a border under the table, the table, the sofa and what
+    // stands about.
+    MakeProp(world, room, "Rug", {0.0f, 0.006f, 1.4f}, {6.4f, 0.012f, 4.2f}, {0.55f, 0.66f, 0.82f, 1.0f});
+    MakeProp(world, room, "RugMiddle", {0.0f, 0.014f, 1.4f}, {5.6f, 0.012f, 3.4f}, {0.93f, 0.78f, 0.52f, 1.0f});
     GameObject& table = Piece(world, room, "Table", {0.0f, 0.0f, 2.0f}, 0.0f);
     MakeProp(world, table, "Top", {0.0f, 0.75f, 0.0f}, {3.0f, 0.08f, 1.4f}, {0.70f, 0.50f, 0.32f, 1.0f});
     for (float x : {-1.3f, 1.3f})
@@ -88,11 +95,11 @@ void BuildStaffRoom(World& world, GameObject& room) {
     MakeProp(world, room, "Mug", {0.5f, 0.87f, 1.8f}, {0.14f, 0.16f, 0.14f}, kMug, kCylinder);
     MakeProp(world, room, "Books", {-0.6f, 0.84f, 2.1f}, {0.5f, 0.12f, 0.35f}, {0.35f, 0.45f, 0.75f, 1.0f});
     MakeProp(world, room, "Papers", {0.0f, 0.8f, 2.2f}, {0.4f, 0.02f, 0.3f}, {0.97f, 0.96f, 0.92f, 1.0f});
-    GameObject& sofa = Piece(world, room, "Sofa", {-4.5f, 0.0f, 3.7f}, 180.0f);
+    GameObject& sofa = Piece(world, room, "Sofa", {-4.5f, 0.0f, 3.7f}, 0.0f);
     MakeProp(world, sofa, "Seat", {0.0f, 0.25f, 0.0f}, {2.6f, 0.5f, 0.9f}, kSofa);
-    MakeProp(world, sofa, "Back", {0.0f, 0.7f, 0.35f}, {2.6f, 0.9f, 0.25f}, kSofa * 0.9f);
+    MakeProp(world, sofa, "Back", {0.0f, 0.7f, 0.35f}, {2.6f, 0.9f, 0.25f}, Shade(kSofa, 0.9f));
     for (float side : {-1.0f, 1.0f})
-        MakeProp(world, sofa, "Arm", {side * 1.25f, 0.45f, 0.0f}, {0.2f, 0.5f, 0.9f}, kSofa * 0.85f);
+        MakeProp(world, sofa, "Arm", {side * 1.25f, 0.45f, 0.0f}, {0.2f, 0.5f, 0.9f}, Shade(kSofa, 0.85f));
     MakeShadow(world, sofa, {0.0f, 0.008f, 0.0f}, {3.0f, 1.3f});
     PottedPlant(world, room, {5.5f, 0.0f, 4.2f}, 2.0f);
     PottedPlant(world, room, {-6.2f, 0.0f, 4.2f}, 1.6f);

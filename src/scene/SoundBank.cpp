@@ -17,19 +17,38 @@ struct Note {
 };
 
 // Soft plucked tones: a sine with its octave, a quick attack and a decay.
+// Each sample is stepped from the one before (the tone by rotating its
+// phase, the decay by one factor), not computed afresh through sin and exp:
+// the sounds are made at every start, and a few seconds of them took tens
+// of milliseconds in a browser.
 std::shared_ptr<const platform::AudioClip> Melody(std::string name, std::initializer_list<Note> notes, float gain,
                                                   float decay = 6.0f) {
     auto clip = std::make_shared<platform::AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = kRate;
+    std::size_t total = 0;
+    for (const Note& note : notes) total += static_cast<std::size_t>(note.seconds * kRate);
+    clip->samples.reserve(total);
     for (const Note& note : notes) {
         const int count = static_cast<int>(note.seconds * kRate);
+        if (note.frequency <= 0.0f) {
+            clip->samples.insert(clip->samples.end(), static_cast<std::size_t>(count), 0.0f);
+            continue;
+        }
+        // sin(n w) and sin(2 n w) by the rotation of (cos, sin); in double, so
+        // half a second of steps stays on the circle.
+        const double step = 2.0 * std::numbers::pi * static_cast<double>(note.frequency) / kRate;
+        const double stepCos = std::cos(step), stepSin = std::sin(step);
+        const double fade = std::exp(-static_cast<double>(decay) / kRate);
+        double c = 1.0, sn = 0.0, falloff = 1.0;
         for (int i = 0; i < count; ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float envelope = std::min(1.0f, t * 200.0f) * std::exp(-decay * t);
-            const float phase = 2.0f * std::numbers::pi_v<float> * note.frequency * t;
-            const float tone = note.frequency > 0.0f ? std::sin(phase) + 0.3f * std::sin(2.0f * phase) : 0.0f;
-            clip->samples.push_back(gain * envelope * tone);
+            const double attack = std::min(1.0, static_cast<double>(i) * 200.0 / kRate);
+            const double tone = sn + 0.3 * (2.0 * sn * c);
+            clip->samples.push_back(static_cast<float>(gain * attack * falloff * tone));
+            const double nextCos = c * stepCos - sn * stepSin;
+            sn = sn * stepCos + c * stepSin;
+            c = nextCos;
+            falloff *= fade;
         }
     }
     return clip;

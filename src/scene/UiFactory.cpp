@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
 
 namespace schoolday::scene {
@@ -12,12 +13,29 @@ using platform::GameObject;
 using platform::World;
 
 namespace {
+// The outer quarter of an axis keeps to its edge.
+float AnchorAlong(float at, float length) {
+    if (at < length * 0.25f) return 0.0f;
+    if (at > length * 0.75f) return 1.0f;
+    return 0.5f;
+}
+
 GameObject& Place(World& world, GameObject& parent, const std::string& name, glm::vec2 centre) {
     GameObject& object = world.CreateObject(name, &parent);
     object.GetTransform().SetPosition({centre.x, centre.y, 0.0f});
+    if (parent.GetComponent<platform::Canvas>()) {
+        const glm::vec2 anchor{AnchorAlong(centre.x, kFullScreen.x), AnchorAlong(centre.y, kFullScreen.y)};
+        if (anchor != kCentre) AnchorTo(object, anchor);
+    }
     return object;
 }
 }  // namespace
+
+void AnchorTo(GameObject& object, glm::vec2 point) {
+    auto* anchor = object.GetComponent<platform::Anchor>();
+    if (!anchor) anchor = &object.AddComponent<platform::Anchor>();
+    anchor->point = point;
+}
 
 GameObject& MakeScreen(World& world, const std::string& name, int sortingOrder, bool active) {
     GameObject& screen = world.CreateObject(name);

@@ -23,6 +23,11 @@ constexpr int kCatchesToWin = 3;
 constexpr float kFillPerFrame = 0.01f;
 const glm::vec3 kCameraBack{4.36f, -4.9f, -14.65f};
 
+int EffectCountOf(const GameObject* student) {
+    const auto* effects = student ? student->GetComponent<StudentCheatingParticles>() : nullptr;
+    return effects ? static_cast<int>(effects->CheatingParticles.size()) : 0;
+}
+
 platform::Image* FillImage() {
     GamePlayHandler* gameplay = CurrentGameplay();
     return gameplay ? gameplay->CrossHairFillImage.Get() : nullptr;
@@ -57,22 +62,21 @@ platform::Routine FindCheaterController::StudentCheat() {
     while (true) {
         co_await platform::Seconds(2.0);
         index = random.Range(0, CandidateCount());
-        GameObject* student = StudentsInClass[index].Get();
-        auto* effects = student ? student->GetComponent<StudentCheatingParticles>() : nullptr;
-        randomCheatingParticles = random.Range(0, effects ? static_cast<int>(effects->CheatingParticles.size()) : 0);
+        // A handle: the student may be gone when the bout is over.
+        const Ref<GameObject> student = StudentsInClass[index];
+        randomCheatingParticles = random.Range(0, EffectCountOf(student.Get()));
         if (student) {
             student->SetTag("Cheater");
-            PlayAnimation(student, "Cheating");
-            SetRootMotion(student, false);
+            PlayAnimation(student.Get(), "Cheating");
+            SetRootMotion(student.Get(), false);
         }
         SetCheatingEffect(true);
 
         co_await platform::Seconds(10.0);
-        student = StudentsInClass[index].Get();
         if (student) {
             student->SetTag("NotCheater");
-            PlayAnimation(student, "Idle Sit");
-            SetRootMotion(student, true);
+            PlayAnimation(student.Get(), "Idle Sit");
+            SetRootMotion(student.Get(), true);
         }
         SetCheatingEffect(false);
         if (StudentCatch > 2) co_return;

@@ -2,7 +2,10 @@
 // downloads, raw and compressed; how soon it draws after navigation; and
 // how long frames take in the classroom over a minute.
 //
-//     node tests/browser/benchmark.mjs [--loads N] [--seconds S]
+//     node tests/browser/benchmark.mjs [--loads N] [--seconds S] [--dir DIR]...
+//
+// Each --dir measures another copy of the page (build/web/ by default), so
+// a build from before a change and one from after it compare in one run.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
@@ -10,13 +13,23 @@ import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 import { GamePage, launchChromium, serveGame, webDir } from "./support.mjs";
 
-const { values } = parseArgs({ options: { loads: { type: "string", default: "5" }, seconds: { type: "string", default: "60" } } });
+const { values } = parseArgs({ options: {
+  loads: { type: "string", default: "9" }, seconds: { type: "string", default: "60" },
+  dir: { type: "string", multiple: true, default: [webDir] },
+} });
 const loads = Number(values.loads);
 const seconds = Number(values.seconds);
 
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + " KB";
 const percentile = (sorted, share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
 const median = (numbers) => percentile([...numbers].sort((a, b) => a - b), 0.5);
+// An older build may not note every step.
+const spread = (numbers) => {
+  const sorted = numbers.filter((n) => n !== undefined).sort((a, b) => a - b);
+  if (!sorted.length) return "  (not noted by this build)";
+  const ms = (value) => value.toFixed(0).padStart(5) + " ms";
+  return `min ${ms(sorted[0])}  median ${ms(percentile(sorted, 0.5))}  max ${ms(sorted[sorted.length - 1])}`;
+};
 
 // Times every animation frame callback (the game's frame function) and the
 // gaps between frames, from the page's first script on.
@@ -33,8 +46,10 @@ function timeFrames() {
   });
 }
 
-const site = await serveGame();
 const browser = await launchChromium();
+for (const dir of values.dir) {
+const site = await serveGame(dir);
+console.log(`== ${dir}`);
 try {
   // [SECTION] Download
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -47,7 +62,7 @@ try {
   let raw = 0, gzip = 0, brotli = 0;
   console.log("Download (everything the page fetches):");
   for (const path of fetched) {
-    const bytes = readFileSync(join(webDir, path === "/" ? "index.html" : path));
+    const bytes = readFileSync(join(dir, path === "/" ? "index.html" : path));
     const sizes = [bytes.length, gzipSync(bytes, { level: 9 }).length,
       brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length];
     [raw, gzip, brotli] = [raw + sizes[0], gzip + sizes[1], brotli + sizes[2]];
@@ -70,10 +85,15 @@ try {
     })));
     await fresh.close();
   }
-  const ms = (key) => median(starts.map((s) => s[key])).toFixed(0).padStart(5) + " ms";
-  console.log(`Start-up on loopback, median of ${loads} cold loads (from navigation):`);
+  const ms = (key) => spread(starts.map((s) => s[key]));
+  console.log(`Start-up on loopback, ${loads} cold loads (from navigation):`);
   console.log(`  page parsed          ${ms("contentLoaded")}`);
   console.log(`  game compiled        ${ms("compiled")}`);
+  console.log(`  game started         ${ms("started")}`);
+  console.log(`  window (WebGL)       ${ms("window")}`);
+  console.log(`  renderer             ${ms("renderer")}`);
+  console.log(`  game session         ${ms("session")}`);
+  console.log(`  scene on screen      ${ms("scene")}`);
   console.log(`  first frame drawn    ${ms("firstFrame")}   (the splash takes input from this frame on)`);
 
   // [SECTION] Frames in the classroom
@@ -99,6 +119,7 @@ try {
   console.log(`  frame to frame       ${show(gaps)}`);
   await classroom.close();
 } finally {
-  await browser.close();
   await site.close();
 }
+}
+await browser.close();

@@ -206,3 +206,57 @@ TEST_F(ClassSelection, AVideoRewardOnAFullPurseStopsAtTheLargestBalance) {
 }
 
 }  // namespace schoolday::testing
+
+namespace schoolday::testing {
+
+struct LockCase {
+    int day;
+    int browse;
+    // Empty for a class that is open that day.
+    std::string opens;
+};
+class LockOnShow : public ClassSelection, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockOnShow, ALockedClassShowsItsLockTheDayItOpensAndThePayOfferAndAnOpenOneNeither) {
+    const LockCase c = GetParam();
+    Open(c.day);
+    Browse(c.browse);
+    Do("frames 1");
+    const bool locked = !c.opens.empty();
+    EXPECT_EQ(Shown("LockBadge"), locked);
+    if (locked) {
+        EXPECT_EQ(Text("LockBadge/OpensText"), c.opens);
+    }
+    EXPECT_EQ(Shown("PayBtn"), locked);
+    EXPECT_EQ(Shown("ClassCost"), locked);
+    EXPECT_EQ(Shown("SimpleOffer") || Shown("BestOffer"), locked);
+    EXPECT_EQ(Screen().TakeJobBtn->interactable, !locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, LockOnShow,
+                         ::testing::Values(LockCase{0, 0, ""}, LockCase{0, 1, "Opens after day 4"},
+                                           LockCase{3, 2, "Opens after day 9"}, LockCase{4, 1, ""},
+                                           LockCase{0, 3, "Opens after day 14"}));
+
+TEST_F(ClassSelection, TheBackButtonReturnsToTheMainMenu) {
+    Open();
+    Do("click ClassSelectionScreen/BackBtn");
+    EXPECT_EQ(Do("state")["gameState"], "MainMenu");
+    EXPECT_TRUE(IsActive("MainMenu"));
+    EXPECT_FALSE(IsActive("ClassSelectionScreen"));
+    Do("click MainMenu/PlayBtn");
+    EXPECT_EQ(Do("state")["gameState"], "ClassSelection");
+}
+
+TEST_F(ClassSelection, NotEnoughCashNamesTheBalanceThePriceAndTheVideosCoins) {
+    Open();
+    SetCoins(37);
+    Browse(1);
+    Do("click ClassSelectionScreen/PayBtn");
+    Do("wait 0.6");
+    EXPECT_EQ(Text("NotEnoughCash/Balance/CurrencyText"), "37");
+    EXPECT_EQ(Text("NotEnoughCash/PriceText"), "150");
+    EXPECT_EQ(Text("NotEnoughCash/VideoRewardText"), "+" + std::to_string(StoreManager::storeManager->VideoReward));
+}
+
+}  // namespace schoolday::testing

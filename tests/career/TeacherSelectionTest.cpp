@@ -89,3 +89,25 @@ TEST_F(TeacherSelection, TheFiguresAnswerTapsOnEveryVisit) {
 }
 
 }  // namespace schoolday::testing
+
+namespace schoolday::testing {
+
+// Each label stands over its own figure, and only the chosen one has the tick.
+TEST_F(TeacherSelection, TheChosenTeachersLabelIsTickedAndEachLabelStandsOverItsFigure) {
+    Open();
+    Do("frames 1");
+    EXPECT_TRUE(IsActive("CharacterSelectionScreen/FemaleLabel/FemaleTick")) << "the female teacher until one is tapped";
+    EXPECT_FALSE(IsActive("CharacterSelectionScreen/MaleLabel/MaleTick"));
+    const float femaleX = Do("get CharacterSelectionScreen/FemaleLabel")["transform"]["position"][0];
+    const float maleX = Do("get CharacterSelectionScreen/MaleLabel")["transform"]["position"][0];
+    EXPECT_LT(femaleX, maleX) << "the female figure stands on the left";
+    const float femaleAt = Do(std::string("tap ") + kFemale)["at"][0];
+    EXPECT_NEAR(femaleX, femaleAt, 40.0f);
+    Do("wait 1.5");
+    Do(std::string("tap ") + kMale);
+    Do("frames 1");
+    EXPECT_FALSE(IsActive("CharacterSelectionScreen/FemaleLabel/FemaleTick"));
+    EXPECT_TRUE(IsActive("CharacterSelectionScreen/MaleLabel/MaleTick"));
+}
+
+}  // namespace schoolday::testing

@@ -53,6 +53,8 @@ TEST(CareerEndToEnd, AVideoPaysForADayInALockedClassWithoutUnlockingIt) {
 
     BrowseToTheNextClass(game);
     EXPECT_EQ(game.Send("get ClassSelectionScreen/className")["components"]["Text"]["text"], "High School");
+    EXPECT_TRUE(game.Send("get ClassSelectionScreen/LockBadge")["active"]);
+    EXPECT_EQ(game.Send("get ClassSelectionScreen/LockBadge/OpensText")["components"]["Text"]["text"], "Opens after day 4");
     EXPECT_FALSE(game.Send("click ClassSelectionScreen/TakeJobBtn")["ok"]);
 
     AskForTheCoinVideo(game);

@@ -133,22 +133,24 @@ TEST_F(Pause, HomeAsksFirstAndOnlyTheAnswerGoesHome) {
     PlayDay(0);
     Do(kPauseBtn);
     Do(kHomeBtn);
-    // The question covers the menu until it is answered; the day goes on being paused.
+    // Until the question is answered its answers are the menu's only
+    // buttons; the day stays paused.
     EXPECT_TRUE(IsActive("GamePlayScreen/PauseMenu/HomeConfirm"));
-    const nlohmann::json covered = Try(kResumeBtn);
-    EXPECT_NE(covered.value("error", "").find("covered by GamePlayScreen/PauseMenu/HomeConfirm"), std::string::npos)
-        << covered;
+    EXPECT_FALSE(Try(kResumeBtn)["ok"]);
+    EXPECT_FALSE(Try(kHomeBtn)["ok"]);
     EXPECT_EQ(Do("state")["gameState"], "LevelPaused");
     EXPECT_NE(Level(), nullptr);
 
     Do(kCancelHomeBtn);
     EXPECT_FALSE(IsActive("GamePlayScreen/PauseMenu/HomeConfirm"));
+    EXPECT_TRUE(IsActive("GamePlayScreen/PauseMenu/ResumetBtn"));
     EXPECT_EQ(Do("state")["gameState"], "LevelPaused");
     // A menu opened again opens on its own buttons, not on an old question.
     Do(kHomeBtn);
     Gameplay().PauseMenu->SetActive(false);
     Gameplay().PauseMenu->SetActive(true);
     EXPECT_FALSE(IsActive("GamePlayScreen/PauseMenu/HomeConfirm"));
+    EXPECT_TRUE(IsActive("GamePlayScreen/PauseMenu/HomeBtn"));
 
     Do(kHomeBtn);
     EXPECT_EQ(AdsManager::Instance->VideoRequests(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render/FontAtlas.h"
+#include "render/FontTexture.h"
 
 namespace schoolday::render {
 namespace {
@@ -46,6 +47,27 @@ TEST(BuiltFontAtlas, KeepsEveryGlyphInsideAPowerOfTwoPicture) {
     // Trimmed: the lowest glyph reaches into the picture's lower half.
     EXPECT_GT(lowest, 0.5f);
     EXPECT_GT(font.GlyphFor(U'W').advance, font.GlyphFor(U'i').advance);
+}
+
+// The font texture's smaller levels, made at start instead of by the driver.
+TEST(FontTextureLevels, HalveDownToOnePixelAveragingEachTwoByTwo) {
+    // Four by two: alpha 0, 40, 80, 120 on the top row, 200 across the bottom.
+    std::vector<std::uint8_t> rgba;
+    for (int a : {0, 40, 80, 120, 200, 200, 200, 200}) rgba.insert(rgba.end(), {255, 255, 255, static_cast<std::uint8_t>(a)});
+    const std::vector<MipLevel> levels = SmallerLevels(4, 2, rgba);
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].width, 2);
+    EXPECT_EQ(levels[0].height, 1);
+    EXPECT_EQ(levels[0].rgba, (std::vector<std::uint8_t>{255, 255, 255, 110, 255, 255, 255, 150}));
+    EXPECT_EQ(levels[1].width, 1);
+    EXPECT_EQ(levels[1].height, 1);
+    EXPECT_EQ(levels[1].rgba, (std::vector<std::uint8_t>{255, 255, 255, 130}));
+
+    const FontAtlas font = FontAtlas::Built();
+    const std::vector<MipLevel> chain = SmallerLevels(font.Width(), font.Height(), font.Pixels());
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.front().width, font.Width() / 2);
+    EXPECT_EQ(chain.back().width * chain.back().height, 1);
 }
 
 }  // namespace

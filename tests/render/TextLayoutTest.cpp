@@ -66,6 +66,15 @@ TEST_F(TextLayoutTest, ShrinksTextThatDoesNotFitUntilItDoes) {
     ExpectInside(layout, box);
 }
 
+// Readable first: a smaller screen sets a larger smallest size, and a text
+// authored smaller than it grows to it.
+TEST_F(TextLayoutTest, NeverShrinksBelowTheSmallestSizeItIsGiven) {
+    const TextLayout tight = LayoutText(Font(), "Sound on", 34, {40, 10}, TextAlign::Centre, 20.0f);
+    EXPECT_FLOAT_EQ(tight.fontSize, 20.0f);
+    const TextLayout small = LayoutText(Font(), "Hi", 10, {200, 100}, TextAlign::Centre, 16.0f);
+    EXPECT_FLOAT_EQ(small.fontSize, 16.0f);
+}
+
 TEST_F(TextLayoutTest, ALongWordShrinksRatherThanBreaking) {
     const TextLayout layout = LayoutText(Font(), "Extraordinarily", 40, {120, 200}, TextAlign::Centre);
     ASSERT_EQ(layout.lines.size(), 1u);

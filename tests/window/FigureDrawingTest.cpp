@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/matrix.hpp>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "render/SceneWalk.h"
 #include "scene/Figures.h"
 #include "scene/LevelParts.h"
+#include "scene/Rooms.h"
 
 namespace schoolday::testing {
 namespace {
@@ -68,6 +72,38 @@ TEST_F(FigureDrawing, ARaisedHandIsDrawnAboveTheHeadAndAWritingHandBelowIt) {
     EXPECT_LT(Top(list, writing, "Hand"), Top(list, writing, "Skull") - 0.3f);
 }
 
+// Where the parts called `part` of `figure` are drawn, in the figure's own frame.
+glm::vec3 DrawnIn(const render::SceneDrawList& list, const GameObject& figure, const std::string& part) {
+    const glm::mat4 toFigure = glm::inverse(figure.GetTransform().LocalToWorld());
+    glm::vec3 sum{0.0f};
+    int n = 0;
+    for (const render::MeshDraw& m : list.meshes)
+        if (m.source && m.source->Name() == part && m.source->Parent()) {
+            const GameObject* up = m.source;
+            while (up && up != &figure) up = up->Parent();
+            if (!up) continue;
+            sum += glm::vec3(toFigure * m.model[3]);
+            ++n;
+        }
+    return n ? sum / static_cast<float>(n) : sum;
+}
+
+TEST_F(FigureDrawing, TheCheaterLeansOverAndLooksAwayWhileTheOthersWriteHeadsDown) {
+    GameObject& cheater = Pupil("Cheater", 0.0f, "Cheating", scene::Placement::Seated);
+    GameObject& writer = Pupil("Writer", 2.0f, "Idle Sit", scene::Placement::Seated);
+    for (float t : {0.2f, 0.7f, 1.2f}) {
+        runtime_.Tick(t);
+        const render::SceneDrawList list = Drawn();
+        const glm::vec3 cheaterHead = DrawnIn(list, cheater, "Skull"), writerHead = DrawnIn(list, writer, "Skull");
+        EXPECT_GT(std::abs(cheaterHead.x - writerHead.x), 0.12f) << "at " << t << " s the cheater's head is where a writer's is";
+        // The writer looks down at the paper: eyes below the middle of the head...
+        EXPECT_LT(DrawnIn(list, writer, "Eye").y, writerHead.y + 0.01f);
+        // ...the cheater's eyes turn away to the side, off its facing.
+        const glm::vec3 look = DrawnIn(list, cheater, "Eye") - cheaterHead;
+        EXPECT_GT(std::abs(look.x), std::abs(look.z) * 0.5f) << "at " << t << " s";
+    }
+}
+
 // The class from the teacher's camera, as the cheater hunt and the question
 // round see it: the ray that aims at each pupil's middle, head or raised
 // hand meets that pupil first, with no classmate in the way.
@@ -99,6 +135,23 @@ protected:
     scene::DayContent day_;
     LevelManager* driver_ = nullptr;
 };
+
+// Only shadows are see-through: a solid piece drawn blended would show
+// what stands behind it, and cost a blended draw besides.
+TEST_F(ClassFromTheCamera, EverythingInTheRoomsIsSolidButTheShadows) {
+    scene::BuildClassroomShell(runtime_.Scene(), runtime_.Scene().CreateObject("ClassRoomWalls"));
+    scene::BuildStaffRoom(runtime_.Scene(), runtime_.Scene().CreateObject("StaffRoom"));
+    driver_->Character_SitChairs->SetActive(true);
+    runtime_.Tick(1.0 / 60);
+    const render::SceneDrawList list = Drawn();
+    ASSERT_GT(list.meshes.size(), 300u);
+    for (const render::MeshDraw& m : list.meshes) {
+        if (m.color.a >= 1.0f) continue;
+        const std::string& name = m.source->Name();
+        const std::string& parent = m.source->Parent() ? m.source->Parent()->Name() : "";
+        EXPECT_TRUE(name == "Shadow" || parent == "Shadow") << parent << "/" << name << " is see-through";
+    }
+}
 
 // The camera where the tap to start puts it, where a wrong aim puts it
 // back, and where a finished task leaves it for the next.
@@ -147,6 +200,64 @@ TEST_F(ClassFromTheCamera, WithEveryHandUpEachPupilsMiddleIsStillInTheClear) {
     for (const GameObject* pupil : group.Children())
         for (glm::vec3 eye : kTeacherEyes)
             EXPECT_EQ(FirstHit(eye, *pupil, Boxes(*pupil)[0]->center), pupil->Name()) << pupil->Name() << " from y " << eye.y;
+}
+
+// A caught cheater stands up, turns to face +z and runs off (its root
+// motion carries it 9 m): the path, as wide as a pupil, meets no desk and
+// no chair but the one it sat on.
+TEST_F(ClassFromTheCamera, ACaughtPupilRunsOffWithoutPassingThroughDesksOrChairs) {
+    driver_->Characters_Sit_FindCheater->SetActive(true);
+    runtime_.Tick(1.0 / 60);
+    const render::SceneDrawList list = Drawn();
+    for (const GameObject* pupil : driver_->Characters_Sit_FindCheater->Children()) {
+        const glm::vec3 start = pupil->GetTransform().Position();
+        const std::string own = pupil->Name().substr(pupil->Name().find('_'));
+        for (const render::MeshDraw& m : list.meshes) {
+            const GameObject* piece = m.source->Parent();
+            if (piece && piece->Name() == "Shadow") continue;
+            if (!piece || (piece->Name().rfind("Desk_", 0) != 0 && piece->Name().rfind("Chair_", 0) != 0)) continue;
+            // Its own chair, and the shadows flat on the floor, are no obstacle.
+            if (piece->Name() == "Chair" + own || m.source->Name() == "Shadow") continue;
+            glm::vec3 low(1e9f), high(-1e9f);
+            for (float x : {-0.5f, 0.5f})
+                for (float y : {-0.5f, 0.5f})
+                    for (float z : {-0.5f, 0.5f}) {
+                        const glm::vec3 corner = glm::vec3(m.model * glm::vec4(x, y, z, 1.0f));
+                        low = glm::min(low, corner);
+                        high = glm::max(high, corner);
+                    }
+            const bool across = high.x > start.x - 0.2f && low.x < start.x + 0.2f;
+            const bool ahead = high.z > start.z && low.z < start.z + 9.0f;
+            EXPECT_FALSE(across && ahead) << pupil->Name() << " runs through " << piece->Name() << "/" << m.source->Name();
+        }
+    }
+}
+
+// A pupil handing in work comes no nearer the camera than an arm's length,
+// whatever it does at the front, and the next one stepping up stays behind it.
+TEST_F(ClassFromTheCamera, APupilHandingInStaysAnArmsLengthFromTheCamera) {
+    scene::BuildLine(runtime_.Scene(), driver_->GetGameObject(), *driver_);
+    driver_->Characters_StandinLine->SetActive(true);
+    runtime_.Tick(1.0 / 60);
+    GameObject& first = *driver_->Students[0];
+    GameObject& next = *driver_->Students[1];
+    next.GetComponent<platform::Animator>()->Play("Walk");
+    for (const char* state : {"Idle Stand", "Paper Throw", "SayYes", "SayNo"}) {
+        first.GetComponent<platform::Animator>()->Play(state);
+        for (int step = 0; step < 8; ++step) {
+            runtime_.Tick(0.15);
+            const render::SceneDrawList list = Drawn();
+            for (const render::MeshDraw& m : list.meshes)
+                for (glm::vec3 eye : kTeacherEyes)
+                    for (float x : {-0.5f, 0.5f})
+                        for (float y : {-0.5f, 0.5f})
+                            for (float z : {-0.5f, 0.5f}) {
+                                const glm::vec3 corner = glm::vec3(m.model * glm::vec4(x, y, z, 1.0f));
+                                ASSERT_GT(glm::length(corner - eye), 0.6f)
+                                    << m.source->Name() << " of " << state << " comes within reach of the camera";
+                            }
+        }
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ public:
     Ref<Button> CloseBtn;
     // The ad itself: tapping it is an ad click.
     Ref<Button> AdBody;
+    // The words on the ad (the game's own card has words of its own).
+    Ref<Text> AdBodyText;
     Ref<GameObject> Banner;
     Ref<Button> BannerBtn;
 

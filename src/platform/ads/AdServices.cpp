@@ -21,6 +21,7 @@ struct AdServices::Services {
     ads::VideoAdNetwork video{screen};
     consent::ConsentService consent;
     analytics::AnalyticsService analytics;
+    ads::HouseVideo house{screen};
 
     Services() {
         adUnits.SetReachability(DeviceOnline);
@@ -49,10 +50,12 @@ ads::AdUnitNetwork& AdServices::AdUnits() { return services_->adUnits; }
 ads::VideoAdNetwork& AdServices::Video() { return services_->video; }
 consent::ConsentService& AdServices::Consent() { return services_->consent; }
 analytics::AnalyticsService& AdServices::Analytics() { return services_->analytics; }
+ads::HouseVideo& AdServices::House() { return services_->house; }
 
 void AdServices::ConfigureOnce(const AdServicesSettings& settings) {
     if (configured_) return;
     configured_ = true;
+    networksPresent_ = settings.networksPresent;
     services_->adUnits.Configure(settings.adUnits);
     services_->video.Configure(settings.video);
     services_->consent.Configure(settings.consent);

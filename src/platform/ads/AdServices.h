@@ -15,6 +15,7 @@
 
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdUnitNetwork.h"
+#include "platform/ads/HouseVideo.h"
 #include "platform/ads/VideoAdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/consent/ConsentService.h"
@@ -26,6 +27,10 @@ struct AdServicesSettings {
     ads::AdUnitNetwork::Settings adUnits;
     ads::VideoAdNetwork::Settings video;
     consent::ConsentService::Settings consent;
+    // Whether this build has ad networks behind the simulations. Without,
+    // the game shows rewarded videos of its own (HouseVideo); automation
+    // that drives the simulations puts them in place.
+    bool networksPresent = true;
     // Empty: beside the save store.
     std::filesystem::path analyticsFile;
 };
@@ -53,6 +58,11 @@ public:
     // leave the settings in force, which automation may have changed.
     void ConfigureOnce(const AdServicesSettings& settings);
     bool Configured() const { return configured_; }
+    bool NetworksPresent() const { return networksPresent_; }
+    // Automation drives the simulated networks from now on, as if present.
+    void SimulateNetworks() { networksPresent_ = true; }
+    // The game's own rewarded video, for a build without networks.
+    ads::HouseVideo& House();
 
 protected:
     void OnUpdate() override;
@@ -61,6 +71,7 @@ private:
     struct Services;
     std::unique_ptr<Services> services_;
     bool configured_ = false;
+    bool networksPresent_ = true;
 };
 
 }  // namespace platform

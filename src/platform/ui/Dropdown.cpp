@@ -18,12 +18,36 @@ void Dropdown::SetValue(int index) {
 
 int Dropdown::Value() const { return Clamped(value); }
 
+void Dropdown::Open() {
+    open_ = !options.empty();
+    highlighted_ = Value();
+}
+
+void Dropdown::MoveHighlight(int rows) { highlighted_ = Clamped(Highlighted() + rows); }
+
+void Dropdown::ChooseHighlighted() { Choose(Highlighted()); }
+
+// Closed before the change is announced, so a listener sees the list shut.
+void Dropdown::Choose(int index) {
+    Close();
+    SetValue(index);
+}
+
+Rect Dropdown::OptionRect(int index) const {
+    const Rect box = ScreenRect();
+    const float row = box.max.y - box.min.y;
+    const float top = box.min.y - row * static_cast<float>(index);
+    return Rect{{box.min.x, top - row}, {box.max.x, top}};
+}
+
 void Dropdown::Reflect(FieldVisitor& v) {
     Widget::Reflect(v);
     Field(v, "options", options);
     Field(v, "value", value);
     value = Clamped(value);
     Field(v, "onValueChanged", onValueChanged);
+    bool open = IsOpen();
+    Field(v, "open", open);
 }
 
 }  // namespace platform
