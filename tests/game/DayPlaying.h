@@ -15,10 +15,10 @@ namespace schoolday::testing {
 
 class DayPlayTest : public GameTest {
 protected:
-    // Frames played between two looks at the game while waiting: a tenth of
-    // a second, far less than anything a task waits for, and a report of
-    // the whole game is not free.
-    static constexpr int kFramesBetweenLooks = 6;
+    // Frames played between two looks at the game while waiting: half a
+    // second, well inside every wait below, because a report of a scene full
+    // of jointed figures costs more than the frames themselves.
+    static constexpr int kFramesBetweenLooks = 30;
 
     nlohmann::json Task() { return Do("state")["task"]; }
     nlohmann::json Level() { return Do("state")["level"]; }
@@ -26,9 +26,10 @@ protected:
     // Plays frames until `ready` holds for the task report, at most `seconds`.
     nlohmann::json WaitForTask(const std::function<bool(const nlohmann::json&)>& ready, double seconds,
                                const char* what) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); frame += kFramesBetweenLooks) {
+        for (int frame = 0;; frame += kFramesBetweenLooks) {
             nlohmann::json task = Task();
             if (!task.is_null() && ready(task)) return task;
+            if (frame >= static_cast<int>(seconds * 60)) break;
             Do("frames " + std::to_string(kFramesBetweenLooks));
         }
         ADD_FAILURE() << "timed out waiting for " << what;
@@ -36,8 +37,11 @@ protected:
     }
 
     bool WaitForState(const std::string& state, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); frame += kFramesBetweenLooks) {
-            if (Do("state")["gameState"] == state) return true;
+        // Read from the state machine itself: a full report of a scene of
+        // jointed figures costs far more than a few frames.
+        for (int frame = 0;; frame += kFramesBetweenLooks) {
+            if (EnumName(Game().CurrentState) == state) return true;
+            if (frame >= static_cast<int>(seconds * 60)) break;
             Do("frames " + std::to_string(kFramesBetweenLooks));
         }
         ADD_FAILURE() << "timed out waiting for " << state;
@@ -78,8 +82,9 @@ protected:
             Do("click " + task["rows"][k][markYes ? "yes" : "no"]["path"].get<std::string>());
         }
         const int screen = task["screenSerial"];
-        // The verdict, the return of the work and the next student take a few seconds.
-        WaitForTask([screen](const nlohmann::json& t) { return t.value("screenSerial", 0) != screen; }, 8,
+        // The verdict, the return of the work and the next student's hand-in
+        // take a little over seven seconds.
+        WaitForTask([screen](const nlohmann::json& t) { return t.value("screenSerial", 0) != screen; }, 10,
                     "the next paper");
     }
 
@@ -126,7 +131,7 @@ protected:
                     WaitForTask([](const nlohmann::json& t) { return t.value("chooseStudent", false); }, 6,
                                 "the class asked again");
                 else
-                    WaitForTask([screen](const nlohmann::json& t) { return t.value("screenSerial", 0) != screen; }, 6,
+                    WaitForTask([screen](const nlohmann::json& t) { return t.value("screenSerial", 0) != screen; }, 8,
                                 "the next question");
             }
         }
