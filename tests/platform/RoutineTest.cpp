@@ -258,6 +258,39 @@ TEST_F(Routines, DoNotResumeAfterTheirFirstStepSwitchesTheirObjectOff) {
     EXPECT_TRUE(released);
 }
 
+TEST_F(Routines, AStepThatSwitchesAnotherOwnerOffStopsThatOwnersRoutineInTheSamePass) {
+    Host& first = NewHost("First");
+    Host& second = NewHost("Second");
+    // Both due every frame; the first, which runs first, switches the
+    // second's object off on its second step.
+    first.StartRoutine([](Host& other) -> Routine {
+        co_await NextFrame();
+        co_await NextFrame();
+        other.GetGameObject().SetActive(false);
+        other.GetGameObject().SetActive(true);
+    }(second));
+    second.StartRoutine(CountForever(steps, released));
+    Frames(2);
+    EXPECT_EQ(steps, 2) << "its first step and the first frame's";
+    EXPECT_TRUE(released);
+    Frames(2);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(Routines, AnOwnerDestroyedWhileItsRoutineWaitsLongReleasesTheFrameAtTheNextPass) {
+    Host& host = NewHost();
+    host.StartRoutine([](bool& r) -> Routine {
+        Released guard{&r};
+        co_await Seconds(1.0e9);
+    }(released));
+    Frame();
+    world.Destroy(host.GetGameObject());
+    Frame();
+    Frame();
+    EXPECT_TRUE(released);
+    EXPECT_EQ(world.Routines().RunningCount(), 0u);
+}
+
 TEST_F(Routines, KeepRunningWhenOnlyTheirComponentIsDisabled) {
     Host& host = NewHost();
     host.StartRoutine(CountForever(steps, released));

@@ -16,6 +16,7 @@ void GameObject::RefreshHierarchyFlags(bool wholeSubtree) {
     const bool active = parentActive && activeSelf_ && !templateRoot_ && !destroyed_;
     const bool inTemplate = parentTemplate || templateRoot_;
     if (!wholeSubtree && active == activeInHierarchy_ && inTemplate == inTemplate_) return;
+    if (activeInHierarchy_ && !active) world_->Routines().NoteOwnerChange();
     activeInHierarchy_ = active;
     inTemplate_ = inTemplate;
     for (GameObject* child : children_) child->RefreshHierarchyFlags(wholeSubtree);
@@ -45,6 +46,7 @@ void GameObject::ActivateComponent(Component& c) {
 
 void GameObject::DeactivateComponent(Component& c) {
     ++c.epoch_;
+    world_->Routines().NoteOwnerChange();
     if (c.enableCalled_) {
         c.enableCalled_ = false;
         c.OnDisable();

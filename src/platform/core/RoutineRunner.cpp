@@ -1,6 +1,7 @@
 #include "platform/core/RoutineRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -66,15 +67,25 @@ void RoutineRunner::Advance() {
     // Routines started during this pass join the vector but are not due
     // until the next frame, so the count is taken once.
     const std::size_t count = slots_.size();
+    // Taken before any step runs: a step that switches something off flags
+    // the change again, and the routines after it in this pass check at once.
+    bool checkOwners = std::exchange(ownersChanged_, false);
     for (std::size_t i = 0; i < count; ++i) {
         if (slots_[i].finished) continue;
-        if (!OwnerStillValid(slots_[i])) {
+        checkOwners = checkOwners || ownersChanged_;
+        if (checkOwners && !OwnerStillValid(slots_[i])) {
             slots_[i].handle.destroy();
             slots_[i].handle = nullptr;
             slots_[i].finished = true;
             continue;
         }
         if (!IsDue(slots_[i])) continue;
+        if (!checkOwners && !OwnerStillValid(slots_[i])) {
+            slots_[i].handle.destroy();
+            slots_[i].handle = nullptr;
+            slots_[i].finished = true;
+            continue;
+        }
         Routine::Handle handle = slots_[i].handle;
         handle.resume();
         ScheduleNextWait(slots_[i]);

@@ -1,6 +1,9 @@
 // RoutineRunner: drives every running routine once per frame. Waiting
 // routines cost one comparison a frame; nothing is allocated in a frame in
-// which no routine starts or ends.
+// which no routine starts or ends. Their owners are looked at again only
+// after some component somewhere was switched off or destroyed (the world
+// says so through NoteOwnerChange), so a quiet frame touches nothing but
+// the runner's own list.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +31,9 @@ public:
     // gone or inactive.
     void Advance();
     std::size_t RunningCount() const { return slots_.size(); }
+    // A component was switched off, destroyed or moved out of the scene:
+    // every owner is checked at the next Advance.
+    void NoteOwnerChange() { ownersChanged_ = true; }
 
 private:
     struct Slot {
@@ -49,6 +55,7 @@ private:
 
     const Clock& clock_;
     std::vector<Slot> slots_;
+    bool ownersChanged_ = true;
 };
 
 }  // namespace platform
