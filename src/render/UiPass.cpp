@@ -64,7 +64,7 @@ const platform::Dropdown* TopmostOpenList(const std::vector<platform::Widget*>& 
 }
 
 // A small downward arrow at the right end of a closed drop-down's box.
-void AddArrow(QuadBatch& batch, const platform::Rect& box, GLuint disc) {
+void AddArrow(UiQueue& queue, const platform::Rect& box, GLuint disc) {
     const float height = box.max.y - box.min.y;
     const glm::vec2 tip{box.max.x - height * 0.5f, box.min.y + height * 0.35f};
     // Stacked bars, each narrower, make a triangle.
@@ -73,7 +73,7 @@ void AddArrow(QuadBatch& batch, const platform::Rect& box, GLuint disc) {
     for (int i = 0; i < kBars; ++i) {
         const float half = (static_cast<float>(i) + 1.0f) * height * 0.05f;
         const float y = tip.y + barHeight * static_cast<float>(i);
-        batch.Add({{tip.x - half, y}, {tip.x + half, y + barHeight}, {0.5f, 0.5f}, {0.5f, 0.5f}}, kDropdownInk, disc);
+        queue.Add({{tip.x - half, y}, {tip.x + half, y + barHeight}, {0.5f, 0.5f}, {0.5f, 0.5f}}, kDropdownInk, disc, true);
     }
 }
 }  // namespace
@@ -87,10 +87,7 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
     texts_.clear();
     const platform::UiSystem& ui = runtime.Ui();
     ui.WidgetsInDrawOrder(runtime.Scene(), widgets_);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    batch_.Begin(glm::ortho(0.0f, static_cast<float>(framebuffer.x), 0.0f, static_cast<float>(framebuffer.y)));
+    queue_.Clear();
     for (const platform::Widget* widget : widgets_) DrawWidget(*widget, ui, textures);
     // An open list lies over everything else, as it takes every press.
     if (const platform::Dropdown* open = TopmostOpenList(widgets_)) {
@@ -104,7 +101,7 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
                       rect, ui.Scale());
         }
     }
-    batch_.End();
+    queue_.Draw(batch_, glm::ortho(0.0f, static_cast<float>(framebuffer.x), 0.0f, static_cast<float>(framebuffer.y)));
     std::erase_if(layouts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kLayoutIdleFrames; });
 }
 
@@ -117,13 +114,13 @@ void UiPass::DrawWidget(const platform::Widget& widget, const platform::UiSystem
         const glm::vec4 color = FaceColor(*image);
         if (texture) {
             for (const TexturedRect& piece : FilledRect(rect.min, rect.max, {0, 0}, {1, 1}, image->FillAmount()))
-                batch_.Add(piece, color, texture);
+                queue_.Add(piece, color, texture, false);
         } else {
             DrawRounded(rect, color, image->FillAmount(), scale);
         }
     } else if (auto* raw = dynamic_cast<const platform::RawImage*>(&widget)) {
         if (const GLuint texture = textures.Get(raw->texture))
-            batch_.Add({rect.min, rect.max, {0, 0}, {1, 1}}, raw->color, texture);
+            queue_.Add({rect.min, rect.max, {0, 0}, {1, 1}}, raw->color, texture, false);
     } else if (auto* text = dynamic_cast<const platform::Text*>(&widget)) {
         DrawLabel(*text, {text->text, text->fontSize * ScaleOf(*text), text->color, text->alignment}, rect, scale);
     } else if (auto* dropdown = dynamic_cast<const platform::Dropdown*>(&widget)) {
@@ -142,7 +139,7 @@ void UiPass::DrawDropdown(const platform::Dropdown& dropdown, const platform::Re
                   {dropdown.options[static_cast<std::size_t>(chosen)], kDropdownFontSize * ScaleOf(dropdown),
                    kDropdownInk, platform::TextAlign::Centre},
                   words, scale);
-    AddArrow(batch_, rect, disc_);
+    AddArrow(queue_, rect, disc_);
 }
 
 void UiPass::DrawRounded(const platform::Rect& rect, glm::vec4 color, float fill, float scale) {
@@ -150,7 +147,9 @@ void UiPass::DrawRounded(const platform::Rect& rect, glm::vec4 color, float fill
     const glm::vec2 size = rect.max - rect.min;
     const bool fillsTheWindow = size.x >= framebuffer_.x - 1.0f || size.y >= framebuffer_.y - 1.0f;
     const float radius = fillsTheWindow ? 0.0f : kCornerRadius * scale;
-    for (const TexturedRect& piece : RoundedRect(rect.min, rect.max, radius, fill)) batch_.Add(piece, color, disc_);
+    // Only the middle of the disc texture is solid; its rim fades out.
+    for (const TexturedRect& piece : RoundedRect(rect.min, rect.max, radius, fill))
+        queue_.Add(piece, color, disc_, piece.uvMin == glm::vec2(0.5f) && piece.uvMax == glm::vec2(0.5f));
 }
 
 // Laid out in UI units, so a text shrinks to fit the same at any window
@@ -163,7 +162,7 @@ void UiPass::DrawLabel(const platform::Widget& owner, const Label& label, const 
     platform::Rect words{rect.max, rect.min};
     for (const PlacedGlyph& g : layout.glyphs) {
         const glm::vec2 min = rect.min + g.min * scale, max = rect.min + g.max * scale;
-        batch_.Add({min, max, g.uvMin, g.uvMax}, label.color, fontTexture_);
+        queue_.Add({min, max, g.uvMin, g.uvMax}, label.color, fontTexture_, false);
         words.min = glm::min(words.min, min);
         words.max = glm::max(words.max, max);
     }

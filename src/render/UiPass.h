@@ -12,7 +12,8 @@
 //   Button    nothing of its own: its Image and label draw it, darker and
 //             pushed down a little while it is pressed
 // Every text drawn is listed in Texts() until the next frame, with its box,
-// the rectangle its words cover and their size in pixels.
+// the rectangle its words cover and their size in pixels. The quads go out
+// through a UiQueue, which blends only the see-through ones.
 #pragma once
 
 #include <string>
@@ -25,6 +26,7 @@
 #include "render/QuadBatch.h"
 #include "render/TextLayout.h"
 #include "render/TextureCache.h"
+#include "render/UiQueue.h"
 
 namespace schoolday::render {
 
@@ -67,6 +69,7 @@ private:
                              float smallest);
 
     QuadBatch& batch_;
+    UiQueue queue_;
     const FontAtlas& font_;
     GLuint disc_ = 0, fontTexture_ = 0;
     glm::vec2 framebuffer_{0.0f};

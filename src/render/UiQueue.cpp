@@ -1,0 +1,56 @@
+#include "render/UiQueue.h"
+
+#include <algorithm>
+
+namespace schoolday::render {
+
+void UiQueue::Add(const TexturedRect& rect, glm::vec4 color, GLuint texture, bool opaque) {
+    quads_.push_back({rect, color, texture, opaque && color.a >= 1.0f});
+}
+
+std::size_t UiQueue::OpaqueCount() const {
+    return static_cast<std::size_t>(std::count_if(quads_.begin(), quads_.end(), [](const Quad& q) { return q.opaque; }));
+}
+
+// Spread over (-1, 1), which the orthographic projection maps onto the
+// whole depth range; the first quad lies deepest.
+float UiQueue::DepthOf(std::size_t index) const {
+    const float count = static_cast<float>(quads_.size() + 1);
+    return -1.0f + 2.0f * static_cast<float>(index + 1) / count;
+}
+
+void UiQueue::Send(QuadBatch& batch, std::size_t index) const {
+    const Quad& q = quads_[index];
+    const float z = DepthOf(index);
+    const glm::vec3 corners[4] = {
+        {q.rect.min.x, q.rect.min.y, z}, {q.rect.max.x, q.rect.min.y, z},
+        {q.rect.max.x, q.rect.max.y, z}, {q.rect.min.x, q.rect.max.y, z}};
+    batch.Add(corners, q.rect.uvMin, q.rect.uvMax, q.color, q.texture);
+}
+
+void UiQueue::Draw(QuadBatch& batch, const glm::mat4& transform) const {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    batch.Begin(transform);
+    for (std::size_t i = quads_.size(); i-- > 0;)
+        if (quads_[i].opaque) Send(batch, i);
+    batch.End();
+
+    // What is see-through never hides what comes after it.
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    batch.Begin(transform);
+    for (std::size_t i = 0; i < quads_.size(); ++i)
+        if (!quads_[i].opaque) Send(batch, i);
+    batch.End();
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace schoolday::render
