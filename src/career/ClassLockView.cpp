@@ -19,7 +19,11 @@ void ClassLockView::OnUpdate() {
     const int shown = ClassSelection->CurrentSelectedClass;
     const bool locked = !ClassSelectionUIHandler::IsUnlocked(shown);
     Show(LockBadge, locked);
-    if (locked && OpensText) OpensText->text = OpensAfter(shown);
+    // Written when another class comes on show, not every frame.
+    if (locked && OpensText && shown != opensTextFor_) {
+        OpensText->text = OpensAfter(shown);
+        opensTextFor_ = shown;
+    }
     for (const ObjectRef& object : LockedOnly) Show(object, locked);
     if (!locked) {
         for (const ObjectRef& object : OfferLabels) Show(object, false);

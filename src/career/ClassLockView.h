@@ -40,6 +40,10 @@ public:
 
 protected:
     void OnUpdate() override;
+
+private:
+    // The class whose opening day OpensText shows.
+    int opensTextFor_ = -1;
 };
 
 }  // namespace schoolday

@@ -1,15 +1,9 @@
 #include "render/UiQueue.h"
 
-#include <algorithm>
-
 namespace schoolday::render {
 
 void UiQueue::Add(const TexturedRect& rect, glm::vec4 color, GLuint texture, bool opaque) {
     quads_.push_back({rect, color, texture, opaque && color.a >= 1.0f});
-}
-
-std::size_t UiQueue::OpaqueCount() const {
-    return static_cast<std::size_t>(std::count_if(quads_.begin(), quads_.end(), [](const Quad& q) { return q.opaque; }));
 }
 
 // Spread over (-1, 1), which the orthographic projection maps onto the

@@ -30,7 +30,6 @@ public:
     void Add(const TexturedRect& rect, glm::vec4 color, GLuint texture, bool opaque);
     // Leaves depth testing off and blending on, as the UI found them.
     void Draw(QuadBatch& batch, const glm::mat4& transform) const;
-    std::size_t OpaqueCount() const;
 
 private:
     struct Quad {

@@ -219,7 +219,7 @@ GameObject& MakeSelectableTeacher(SceneParts& parts, GameObject& group, const st
     const float h = look.height;
     AddFigureBody(parts.world, figure, look);
     GameObject& cheer = MakeProp(parts.world, figure, "Cheer", {0.0f, h + 0.35f, 0.0f}, {0.2f, 0.2f, 0.2f},
-                                 {1.0f, 0.45f, 0.6f, 1.0f}, 1);
+                                 {1.0f, 0.45f, 0.6f, 1.0f}, platform::PrimitiveMesh::Sphere);
     cheer.SetActive(false);
     return figure;
 }

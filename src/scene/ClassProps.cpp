@@ -12,13 +12,12 @@
 
 namespace schoolday::scene {
 
+using platform::PrimitiveMesh;
+
 using platform::GameObject;
 using platform::World;
 
 namespace {
-constexpr int kBox = 0;
-constexpr int kSphere = 1;
-constexpr int kCylinder = 2;
 
 constexpr glm::vec4 kSky{0.62f, 0.80f, 0.95f, 1.0f};
 constexpr glm::vec4 kGrass{0.52f, 0.76f, 0.42f, 1.0f};
@@ -47,9 +46,9 @@ int Kind(int classIndex) { return std::clamp(classIndex, 0, 3); }
 
 void Tree(World& world, GameObject& parent, glm::vec3 base, float scale) {
     MakeProp(world, parent, "Trunk", base + glm::vec3{0.0f, 0.5f * scale, 0.0f}, glm::vec3{0.2f, 1.0f, 0.2f} * scale,
-             kTrunk, kCylinder);
+             kTrunk, PrimitiveMesh::Cylinder);
     MakeProp(world, parent, "Crown", base + glm::vec3{0.0f, 1.35f * scale, 0.0f}, glm::vec3{1.1f} * scale, kLeaves,
-             kSphere);
+             PrimitiveMesh::Sphere);
     MakeShadow(world, parent, base + glm::vec3{0.0f, 0.02f, 0.0f}, glm::vec2(1.2f * scale));
 }
 
@@ -63,18 +62,18 @@ void GableRoof(World& world, GameObject& parent, glm::vec3 eaves, float width, f
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
         GameObject& part = MakeProp(world, parent, "Roof", eaves + glm::vec3{s * half * 0.5f, rise, 0.0f},
-                                    {slab, 0.15f, depth + 0.3f}, color, kBox);
+                                    {slab, 0.15f, depth + 0.3f}, color, PrimitiveMesh::Box);
         part.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -s * pitchDegrees});
     }
     // The gable end that faces the street, filled with a block under the ridge.
     MakeProp(world, parent, "Gable", eaves + glm::vec3{0.0f, rise * 0.5f, 0.0f},
-             {width * 0.3f, rise, depth - 0.04f}, gableColor, kBox);
+             {width * 0.3f, rise, depth - 0.04f}, gableColor, PrimitiveMesh::Box);
 }
 
 void WindowRow(World& world, GameObject& parent, float y, float frontZ, float width, int count, glm::vec2 size) {
     for (int i = 0; i < count; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f;
-        MakeProp(world, parent, "Window", {t * width, y, frontZ - 0.03f}, {size.x, size.y, 0.08f}, kWindow, kBox);
+        MakeProp(world, parent, "Window", {t * width, y, frontZ - 0.03f}, {size.x, size.y, 0.08f}, kWindow, PrimitiveMesh::Box);
     }
 }
 
@@ -82,67 +81,67 @@ void Columns(World& world, GameObject& parent, float frontZ, float width, int co
     for (int i = 0; i < count; ++i) {
         const float t = count == 1 ? 0.0f : static_cast<float>(i) / static_cast<float>(count - 1) - 0.5f;
         MakeProp(world, parent, "Column", {t * width, 0.3f + height * 0.5f, frontZ}, {0.32f, height, 0.32f}, kWhite,
-                 kCylinder);
+                 PrimitiveMesh::Cylinder);
     }
 }
 
 void PrimarySchool(World& world, GameObject& b, const Palette& p) {
-    MakeProp(world, b, "Walls", {0.0f, 1.1f, 0.0f}, {3.6f, 2.2f, 2.6f}, p.walls, kBox);
+    MakeProp(world, b, "Walls", {0.0f, 1.1f, 0.0f}, {3.6f, 2.2f, 2.6f}, p.walls, PrimitiveMesh::Box);
     GableRoof(world, b, {0.0f, 2.2f, 0.0f}, 3.6f, 2.6f, 32.0f, p.roof, p.walls);
-    MakeProp(world, b, "Door", {0.0f, 0.6f, -1.33f}, {0.7f, 1.2f, 0.08f}, kDoor, kBox);
-    MakeProp(world, b, "Window", {-1.1f, 1.3f, -1.33f}, {0.8f, 0.7f, 0.08f}, kWindow, kBox);
-    MakeProp(world, b, "Window", {1.1f, 1.3f, -1.33f}, {0.8f, 0.7f, 0.08f}, kWindow, kBox);
-    MakeProp(world, b, "Bell", {0.0f, 3.55f, 0.0f}, {0.35f, 0.35f, 0.35f}, {0.98f, 0.80f, 0.30f, 1.0f}, kSphere);
+    MakeProp(world, b, "Door", {0.0f, 0.6f, -1.33f}, {0.7f, 1.2f, 0.08f}, kDoor, PrimitiveMesh::Box);
+    MakeProp(world, b, "Window", {-1.1f, 1.3f, -1.33f}, {0.8f, 0.7f, 0.08f}, kWindow, PrimitiveMesh::Box);
+    MakeProp(world, b, "Window", {1.1f, 1.3f, -1.33f}, {0.8f, 0.7f, 0.08f}, kWindow, PrimitiveMesh::Box);
+    MakeProp(world, b, "Bell", {0.0f, 3.55f, 0.0f}, {0.35f, 0.35f, 0.35f}, {0.98f, 0.80f, 0.30f, 1.0f}, PrimitiveMesh::Sphere);
     // A swing frame and a tree in the yard.
-    MakeProp(world, b, "SwingBar", {-3.0f, 1.2f, -0.8f}, {1.4f, 0.1f, 0.1f}, {0.35f, 0.55f, 0.85f, 1.0f}, kBox);
-    MakeProp(world, b, "SwingLeg", {-3.65f, 0.6f, -0.8f}, {0.1f, 1.2f, 0.1f}, {0.35f, 0.55f, 0.85f, 1.0f}, kBox);
-    MakeProp(world, b, "SwingLeg", {-2.35f, 0.6f, -0.8f}, {0.1f, 1.2f, 0.1f}, {0.35f, 0.55f, 0.85f, 1.0f}, kBox);
-    MakeProp(world, b, "Seat", {-3.0f, 0.45f, -0.8f}, {0.45f, 0.08f, 0.3f}, {0.93f, 0.45f, 0.38f, 1.0f}, kBox);
+    MakeProp(world, b, "SwingBar", {-3.0f, 1.2f, -0.8f}, {1.4f, 0.1f, 0.1f}, {0.35f, 0.55f, 0.85f, 1.0f}, PrimitiveMesh::Box);
+    MakeProp(world, b, "SwingLeg", {-3.65f, 0.6f, -0.8f}, {0.1f, 1.2f, 0.1f}, {0.35f, 0.55f, 0.85f, 1.0f}, PrimitiveMesh::Box);
+    MakeProp(world, b, "SwingLeg", {-2.35f, 0.6f, -0.8f}, {0.1f, 1.2f, 0.1f}, {0.35f, 0.55f, 0.85f, 1.0f}, PrimitiveMesh::Box);
+    MakeProp(world, b, "Seat", {-3.0f, 0.45f, -0.8f}, {0.45f, 0.08f, 0.3f}, {0.93f, 0.45f, 0.38f, 1.0f}, PrimitiveMesh::Box);
     Tree(world, b, {2.7f, 0.0f, 0.3f}, 1.0f);
 }
 
 void HighSchool(World& world, GameObject& b, const Palette& p) {
-    MakeProp(world, b, "Walls", {0.0f, 1.6f, 0.0f}, {5.2f, 3.2f, 3.0f}, p.walls, kBox);
-    MakeProp(world, b, "RoofRim", {0.0f, 3.28f, 0.0f}, {5.4f, 0.16f, 3.2f}, p.roof, kBox);
+    MakeProp(world, b, "Walls", {0.0f, 1.6f, 0.0f}, {5.2f, 3.2f, 3.0f}, p.walls, PrimitiveMesh::Box);
+    MakeProp(world, b, "RoofRim", {0.0f, 3.28f, 0.0f}, {5.4f, 0.16f, 3.2f}, p.roof, PrimitiveMesh::Box);
     WindowRow(world, b, 2.4f, -1.5f, 5.0f, 5, {0.6f, 0.6f});
     WindowRow(world, b, 1.0f, -1.5f, 5.0f, 4, {0.6f, 0.6f});
-    MakeProp(world, b, "Door", {0.0f, 0.55f, -1.53f}, {0.9f, 1.1f, 0.08f}, kDoor, kBox);
-    MakeProp(world, b, "Tower", {0.0f, 3.9f, 0.3f}, {1.2f, 1.2f, 1.2f}, p.walls, kBox);
-    MakeProp(world, b, "TowerCap", {0.0f, 4.6f, 0.3f}, {1.4f, 0.2f, 1.4f}, p.roof, kBox);
-    GameObject& clock = MakeProp(world, b, "Clock", {0.0f, 3.9f, -0.32f}, {0.8f, 0.06f, 0.8f}, kWhite, kCylinder);
+    MakeProp(world, b, "Door", {0.0f, 0.55f, -1.53f}, {0.9f, 1.1f, 0.08f}, kDoor, PrimitiveMesh::Box);
+    MakeProp(world, b, "Tower", {0.0f, 3.9f, 0.3f}, {1.2f, 1.2f, 1.2f}, p.walls, PrimitiveMesh::Box);
+    MakeProp(world, b, "TowerCap", {0.0f, 4.6f, 0.3f}, {1.4f, 0.2f, 1.4f}, p.roof, PrimitiveMesh::Box);
+    GameObject& clock = MakeProp(world, b, "Clock", {0.0f, 3.9f, -0.32f}, {0.8f, 0.06f, 0.8f}, kWhite, PrimitiveMesh::Cylinder);
     clock.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    MakeProp(world, b, "Flagpole", {2.4f, 4.0f, 0.8f}, {0.06f, 1.6f, 0.06f}, kStone, kCylinder);
-    MakeProp(world, b, "Flag", {2.75f, 4.5f, 0.8f}, {0.6f, 0.4f, 0.04f}, {0.98f, 0.80f, 0.30f, 1.0f}, kBox);
+    MakeProp(world, b, "Flagpole", {2.4f, 4.0f, 0.8f}, {0.06f, 1.6f, 0.06f}, kStone, PrimitiveMesh::Cylinder);
+    MakeProp(world, b, "Flag", {2.75f, 4.5f, 0.8f}, {0.6f, 0.4f, 0.04f}, {0.98f, 0.80f, 0.30f, 1.0f}, PrimitiveMesh::Box);
 }
 
 void College(World& world, GameObject& b, const Palette& p) {
-    MakeProp(world, b, "Steps", {0.0f, 0.15f, -1.2f}, {5.0f, 0.3f, 1.2f}, kStone, kBox);
-    MakeProp(world, b, "Hall", {0.0f, 1.7f, 0.6f}, {4.8f, 3.4f, 2.6f}, p.walls, kBox);
+    MakeProp(world, b, "Steps", {0.0f, 0.15f, -1.2f}, {5.0f, 0.3f, 1.2f}, kStone, PrimitiveMesh::Box);
+    MakeProp(world, b, "Hall", {0.0f, 1.7f, 0.6f}, {4.8f, 3.4f, 2.6f}, p.walls, PrimitiveMesh::Box);
     Columns(world, b, -1.3f, 4.2f, 5, 2.6f);
-    MakeProp(world, b, "Beam", {0.0f, 3.05f, -0.4f}, {4.9f, 0.3f, 2.2f}, kWhite, kBox);
+    MakeProp(world, b, "Beam", {0.0f, 3.05f, -0.4f}, {4.9f, 0.3f, 2.2f}, kWhite, PrimitiveMesh::Box);
     GableRoof(world, b, {0.0f, 3.2f, -0.1f}, 4.7f, 1.2f, 18.0f, p.roof, kWhite);
-    MakeProp(world, b, "Door", {0.0f, 1.1f, -0.72f}, {0.9f, 1.6f, 0.08f}, kDoor, kBox);
+    MakeProp(world, b, "Door", {0.0f, 1.1f, -0.72f}, {0.9f, 1.6f, 0.08f}, kDoor, PrimitiveMesh::Box);
     WindowRow(world, b, 1.6f, -0.72f, 3.4f, 4, {0.35f, 0.9f});
     MakeProp(world, b, "Wing", {-3.4f, 1.2f, 0.8f}, {2.0f, 2.4f, 2.2f}, p.walls * 0.95f + glm::vec4{0, 0, 0, 0.05f},
-             kBox);
+             PrimitiveMesh::Box);
     MakeProp(world, b, "Wing", {3.4f, 1.2f, 0.8f}, {2.0f, 2.4f, 2.2f}, p.walls * 0.95f + glm::vec4{0, 0, 0, 0.05f},
-             kBox);
-    MakeProp(world, b, "WingRoof", {-3.4f, 2.45f, 0.8f}, {2.1f, 0.12f, 2.3f}, p.roof, kBox);
-    MakeProp(world, b, "WingRoof", {3.4f, 2.45f, 0.8f}, {2.1f, 0.12f, 2.3f}, p.roof, kBox);
+             PrimitiveMesh::Box);
+    MakeProp(world, b, "WingRoof", {-3.4f, 2.45f, 0.8f}, {2.1f, 0.12f, 2.3f}, p.roof, PrimitiveMesh::Box);
+    MakeProp(world, b, "WingRoof", {3.4f, 2.45f, 0.8f}, {2.1f, 0.12f, 2.3f}, p.roof, PrimitiveMesh::Box);
 }
 
 void University(World& world, GameObject& b, const Palette& p) {
-    MakeProp(world, b, "Steps", {0.0f, 0.15f, -1.5f}, {3.6f, 0.3f, 1.0f}, kStone, kBox);
-    MakeProp(world, b, "Hall", {0.0f, 1.5f, 0.4f}, {6.4f, 3.0f, 2.8f}, p.walls, kBox);
+    MakeProp(world, b, "Steps", {0.0f, 0.15f, -1.5f}, {3.6f, 0.3f, 1.0f}, kStone, PrimitiveMesh::Box);
+    MakeProp(world, b, "Hall", {0.0f, 1.5f, 0.4f}, {6.4f, 3.0f, 2.8f}, p.walls, PrimitiveMesh::Box);
     WindowRow(world, b, 1.9f, -1.0f, 6.0f, 8, {0.4f, 0.9f});
-    MakeProp(world, b, "Porch", {0.0f, 1.4f, -1.0f}, {3.0f, 2.8f, 0.2f}, kWhite, kBox);
+    MakeProp(world, b, "Porch", {0.0f, 1.4f, -1.0f}, {3.0f, 2.8f, 0.2f}, kWhite, PrimitiveMesh::Box);
     Columns(world, b, -1.35f, 2.6f, 4, 2.4f);
-    MakeProp(world, b, "Beam", {0.0f, 2.85f, -1.2f}, {3.3f, 0.3f, 0.6f}, kWhite, kBox);
-    MakeProp(world, b, "RoofRim", {0.0f, 3.08f, 0.4f}, {6.6f, 0.16f, 3.0f}, kWhite, kBox);
-    MakeProp(world, b, "Drum", {0.0f, 3.55f, 0.5f}, {2.4f, 0.8f, 2.4f}, kWhite, kCylinder);
-    MakeProp(world, b, "Dome", {0.0f, 3.95f, 0.5f}, {2.4f, 2.2f, 2.4f}, p.roof, kSphere);
-    MakeProp(world, b, "Spire", {0.0f, 5.25f, 0.5f}, {0.12f, 0.6f, 0.12f}, kStone, kCylinder);
-    MakeProp(world, b, "Tip", {0.0f, 5.6f, 0.5f}, {0.25f, 0.25f, 0.25f}, {0.98f, 0.80f, 0.30f, 1.0f}, kSphere);
+    MakeProp(world, b, "Beam", {0.0f, 2.85f, -1.2f}, {3.3f, 0.3f, 0.6f}, kWhite, PrimitiveMesh::Box);
+    MakeProp(world, b, "RoofRim", {0.0f, 3.08f, 0.4f}, {6.6f, 0.16f, 3.0f}, kWhite, PrimitiveMesh::Box);
+    MakeProp(world, b, "Drum", {0.0f, 3.55f, 0.5f}, {2.4f, 0.8f, 2.4f}, kWhite, PrimitiveMesh::Cylinder);
+    MakeProp(world, b, "Dome", {0.0f, 3.95f, 0.5f}, {2.4f, 2.2f, 2.4f}, p.roof, PrimitiveMesh::Sphere);
+    MakeProp(world, b, "Spire", {0.0f, 5.25f, 0.5f}, {0.12f, 0.6f, 0.12f}, kStone, PrimitiveMesh::Cylinder);
+    MakeProp(world, b, "Tip", {0.0f, 5.6f, 0.5f}, {0.25f, 0.25f, 0.25f}, {0.98f, 0.80f, 0.30f, 1.0f}, PrimitiveMesh::Sphere);
     Tree(world, b, {-4.0f, 0.0f, -0.2f}, 1.1f);
     Tree(world, b, {4.0f, 0.0f, -0.2f}, 1.1f);
 }
@@ -290,10 +289,10 @@ void BuildClassSelectionView(World& world, GameObject& parent) {
     camera.depth = 2;
 
     // The street runs away from the camera: the buildings slide along it.
-    MakeProp(world, parent, "Grass", o + glm::vec3{0.0f, -0.05f, 30.0f}, {90.0f, 0.1f, 110.0f}, kGrass, kBox);
-    MakeProp(world, parent, "Path", o + glm::vec3{0.0f, 0.005f, -6.0f}, {1.4f, 0.02f, 8.0f}, kPath, kBox);
+    MakeProp(world, parent, "Grass", o + glm::vec3{0.0f, -0.05f, 30.0f}, {90.0f, 0.1f, 110.0f}, kGrass, PrimitiveMesh::Box);
+    MakeProp(world, parent, "Path", o + glm::vec3{0.0f, 0.005f, -6.0f}, {1.4f, 0.02f, 8.0f}, kPath, PrimitiveMesh::Box);
     MakeProp(world, parent, "Road", o + glm::vec3{-2.8f, 0.005f, 30.0f}, {3.0f, 0.02f, 110.0f},
-             {0.62f, 0.62f, 0.66f, 1.0f}, kBox);
+             {0.62f, 0.62f, 0.66f, 1.0f}, PrimitiveMesh::Box);
     for (int i = 0; i < 6; ++i) {
         const float z = -2.0f + 11.0f * static_cast<float>(i);
         Tree(world, parent, o + glm::vec3{-6.4f, 0.0f, z}, 1.2f);
@@ -302,8 +301,8 @@ void BuildClassSelectionView(World& world, GameObject& parent) {
     for (int i = 0; i < 3; ++i) {
         const float x = i == 1 ? 14.0f : -22.0f + 8.0f * static_cast<float>(i);
         const glm::vec3 at = o + glm::vec3{x, 13.0f + static_cast<float>(i % 2), 30.0f};
-        MakeProp(world, parent, "Cloud", at, {3.2f, 1.2f, 1.6f}, kWhite, kSphere);
-        MakeProp(world, parent, "Cloud", at + glm::vec3{1.2f, 0.3f, 0.0f}, {2.0f, 1.4f, 1.4f}, kWhite, kSphere);
+        MakeProp(world, parent, "Cloud", at, {3.2f, 1.2f, 1.6f}, kWhite, PrimitiveMesh::Sphere);
+        MakeProp(world, parent, "Cloud", at + glm::vec3{1.2f, 0.3f, 0.0f}, {2.0f, 1.4f, 1.4f}, kWhite, PrimitiveMesh::Sphere);
     }
 }
 
@@ -321,7 +320,7 @@ GameObject& MakeClassBuilding(World& world, GameObject& parent, int classIndex, 
     }
     // The forecourt, so each building sits on its own patch of the street,
     // and the building's soft shadow on it.
-    MakeProp(world, building, "Yard", {0.0f, 0.01f, -0.5f}, {8.0f, 0.02f, 5.0f}, kPath, kBox);
+    MakeProp(world, building, "Yard", {0.0f, 0.01f, -0.5f}, {8.0f, 0.02f, 5.0f}, kPath, PrimitiveMesh::Box);
     MakeShadow(world, building, {0.0f, 0.03f, -0.2f}, {7.0f, 4.0f});
     return building;
 }

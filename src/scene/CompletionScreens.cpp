@@ -78,7 +78,8 @@ void BuildTaskComplete(SceneParts& parts) {
     handler.CollectBtn = MakeButton(world, screen, "CollectBtn", {640, 210}, {320, 100}, "Next task");
     // The fifth part is a trophy standing in the world before the camera.
     GameObject& trophy = world.CreateObject("TaskTrophy", &screen);
-    MakeProp(world, trophy, "Cup", {0.0f, 0.15f, 0.0f}, {0.25f, 0.3f, 0.25f}, {0.98f, 0.78f, 0.2f, 1.0f}, 2);
+    MakeProp(world, trophy, "Cup", {0.0f, 0.15f, 0.0f}, {0.25f, 0.3f, 0.25f}, {0.98f, 0.78f, 0.2f, 1.0f},
+             platform::PrimitiveMesh::Cylinder);
     handler.TaskUI = {card, title.GetGameObject(), dots, handler.CollectBtn->GetGameObject(), trophy, score};
     parts.menu.TaskCompleteScreen = screen;
 }

@@ -225,8 +225,8 @@ GameObject& MakeFigure(World& world, GameObject& parent, const std::string& name
 }
 
 GameObject& MakeProp(World& world, GameObject& parent, const std::string& name, glm::vec3 localCentre, glm::vec3 size,
-                     glm::vec4 color, int mesh) {
-    return Part(world, parent, name, localCentre, size, color, static_cast<PrimitiveMesh>(mesh));
+                     glm::vec4 color, PrimitiveMesh mesh) {
+    return Part(world, parent, name, localCentre, size, color, mesh);
 }
 
 }  // namespace schoolday::scene

@@ -12,6 +12,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace schoolday::scene {
 
@@ -53,7 +54,8 @@ inline glm::vec4 Shade(glm::vec4 color, float factor) { return {glm::vec3(color)
 
 // A simple prop made of one coloured primitive.
 platform::GameObject& MakeProp(platform::World& world, platform::GameObject& parent, const std::string& name,
-                               glm::vec3 localCentre, glm::vec3 size, glm::vec4 color, int mesh = 0);
+                               glm::vec3 localCentre, glm::vec3 size, glm::vec4 color,
+                               platform::PrimitiveMesh mesh = platform::PrimitiveMesh::Box);
 
 // A soft round shadow on the ground at `localCentre`, `size` across.
 platform::GameObject& MakeShadow(platform::World& world, platform::GameObject& parent, glm::vec3 localCentre,

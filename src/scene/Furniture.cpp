@@ -8,10 +8,9 @@
 
 namespace schoolday::scene {
 
+using platform::PrimitiveMesh;
+
 namespace {
-constexpr int kBox = 0;
-constexpr int kSphere = 1;
-constexpr int kCylinder = 2;
 
 constexpr glm::vec4 kPaint{0.97f, 0.90f, 0.76f, 1.0f};
 constexpr glm::vec4 kLowerWall{0.62f, 0.80f, 0.70f, 1.0f};
@@ -32,13 +31,13 @@ constexpr glm::vec4 kBooks[] = {{0.85f, 0.35f, 0.32f, 1}, {0.30f, 0.52f, 0.80f, 
 
 GameObject& Box(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
                 glm::vec4 color) {
-    return MakeProp(world, parent, name, centre, size, color, kBox);
+    return MakeProp(world, parent, name, centre, size, color, PrimitiveMesh::Box);
 }
 
 // A primitive whose axis (y) lies along local z: a clock face, a knob.
 GameObject& Disc(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
                  glm::vec4 color) {
-    GameObject& disc = MakeProp(world, parent, name, centre, size, color, kCylinder);
+    GameObject& disc = MakeProp(world, parent, name, centre, size, color, PrimitiveMesh::Cylinder);
     disc.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     return disc;
 }
@@ -264,7 +263,7 @@ void NoticeBoard(World& world, GameObject& parent, glm::vec3 at, float yaw, glm:
         const float y = size.y * (n % 2 ? 0.18f : -0.15f);
         GameObject& note = Box(world, board, "Note", {x, y, 0.03f}, {size.x * 0.16f, size.y * 0.34f, 0.005f}, kNotes[n % 4]);
         note.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>((n * 7) % 11) - 5.0f});
-        MakeProp(world, board, "Pin", {x, y + size.y * 0.14f, 0.04f}, glm::vec3(0.025f), kBooks[n % 5], kSphere);
+        MakeProp(world, board, "Pin", {x, y + size.y * 0.14f, 0.04f}, glm::vec3(0.025f), kBooks[n % 5], PrimitiveMesh::Sphere);
     }
 }
 
@@ -330,10 +329,10 @@ void Chalkboard(World& world, GameObject& parent, glm::vec3 at, float yaw, glm::
 void PottedPlant(World& world, GameObject& parent, glm::vec3 at, float scale) {
     GameObject& plant = Piece(world, parent, "Plant", at, 0.0f);
     MakeProp(world, plant, "Pot", {0.0f, 0.18f * scale, 0.0f}, glm::vec3(0.34f, 0.36f, 0.34f) * scale,
-             {0.85f, 0.45f, 0.32f, 1}, kCylinder);
+             {0.85f, 0.45f, 0.32f, 1}, PrimitiveMesh::Cylinder);
     for (int leaf = 0; leaf < 3; ++leaf)
         MakeProp(world, plant, "Leaves", {0.08f * scale * static_cast<float>(leaf - 1), (0.55f + 0.12f * static_cast<float>(leaf % 2)) * scale, 0.0f},
-                 glm::vec3(0.36f, 0.42f, 0.36f) * scale, {0.35f, 0.66f, 0.38f, 1}, kSphere);
+                 glm::vec3(0.36f, 0.42f, 0.36f) * scale, {0.35f, 0.66f, 0.38f, 1}, PrimitiveMesh::Sphere);
     MakeShadow(world, plant, {0.0f, 0.006f, 0.0f}, glm::vec2(0.55f) * scale);
 }
 

@@ -7,6 +7,8 @@
 
 namespace schoolday::scene {
 
+using platform::PrimitiveMesh;
+
 namespace {
 constexpr glm::vec4 kFloor{0.80f, 0.66f, 0.48f, 1.0f};
 // Ceilings face down, away from the sun: a little over white reads as white.
@@ -14,8 +16,6 @@ constexpr glm::vec4 kCeiling{1.25f, 1.22f, 1.15f, 1.0f};
 constexpr glm::vec4 kSofa{0.42f, 0.58f, 0.80f, 1.0f};
 constexpr glm::vec4 kMug{0.95f, 0.45f, 0.35f, 1.0f};
 constexpr glm::vec4 kDoor{0.62f, 0.45f, 0.32f, 1.0f};
-constexpr int kCylinder = 2;
-
 }  // namespace
 
 void BuildClassroomShell(World& world, GameObject& walls) {
@@ -92,7 +92,7 @@ void BuildStaffRoom(World& world, GameObject& room) {
         for (float z : {-0.55f, 0.55f})
             MakeProp(world, table, "Leg", {x, 0.36f, z}, {0.08f, 0.72f, 0.08f}, {0.50f, 0.34f, 0.22f, 1.0f});
     MakeShadow(world, table, {0.0f, 0.008f, 0.0f}, {3.4f, 1.8f});
-    MakeProp(world, room, "Mug", {0.5f, 0.87f, 1.8f}, {0.14f, 0.16f, 0.14f}, kMug, kCylinder);
+    MakeProp(world, room, "Mug", {0.5f, 0.87f, 1.8f}, {0.14f, 0.16f, 0.14f}, kMug, PrimitiveMesh::Cylinder);
     MakeProp(world, room, "Books", {-0.6f, 0.84f, 2.1f}, {0.5f, 0.12f, 0.35f}, {0.35f, 0.45f, 0.75f, 1.0f});
     MakeProp(world, room, "Papers", {0.0f, 0.8f, 2.2f}, {0.4f, 0.02f, 0.3f}, {0.97f, 0.96f, 0.92f, 1.0f});
     GameObject& sofa = Piece(world, room, "Sofa", {-4.5f, 0.0f, 3.7f}, 0.0f);

@@ -29,12 +29,10 @@ void PhysicsSystem::Step(World& world) {
     colliders_.clear();
     shapes_.clear();
     triggers_.clear();
-    // Shapes are taken in the same pass, while each collider is at hand.
     for (Collider* c : Collider::Active()) {
         if (&c->GetWorld() != &world) continue;
         if (c->isTrigger) triggers_.push_back(colliders_.size());
         colliders_.push_back(c);
-        shapes_.push_back(c->WorldShape());
     }
     for (Contact& contact : contacts_) contact.overlapping = false;
     if (!triggers_.empty()) FindOverlaps();
@@ -60,7 +58,9 @@ void PhysicsSystem::Step(World& world) {
     CompactContacts();
 }
 
+// Shapes are only worth placing when some trigger may meet them.
 void PhysicsSystem::FindOverlaps() {
+    for (Collider* c : colliders_) shapes_.push_back(c->WorldShape());
     broadPhase_.Build(shapes_);
     for (std::size_t t : triggers_) {
         Collider& trigger = *colliders_[t];
