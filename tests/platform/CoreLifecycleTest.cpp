@@ -207,6 +207,38 @@ TEST_F(Lifecycle, DestroyImmediateRunsOnDisableThenOnDestroyOnce) {
     EXPECT_EQ(Take(), (Journal{"a:disable", "a:destroy"}));
 }
 
+TEST_F(Lifecycle, UpdatesKeepTheirOrderAsComponentsLeaveDieAndComeBack) {
+    Recorder& a = Record(world.CreateObject("A"), "a");
+    Recorder& b = Record(world.CreateObject("B"), "b");
+    GameObject& c = world.CreateObject("C");
+    Record(c, "c");
+    Recorder& d = Record(world.CreateObject("D"), "d");
+    Frame();
+    Take();
+
+    b.SetEnabled(false);
+    world.DestroyImmediate(c);
+    // Off and on again before the next pass: it keeps its place.
+    d.SetEnabled(false);
+    d.SetEnabled(true);
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"a:update", "d:update"}));
+    b.SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"b:enable", "a:update", "d:update", "b:update"}));
+    // One destroyed during the pass after its turn is freed with the frame
+    // and never visited again.
+    GameObject* doomed = &a.GetGameObject();
+    world.CreateObject("Killer").AddComponent<OnUpdateDo>([&] {
+        if (doomed) world.Destroy(*std::exchange(doomed, nullptr));
+    });
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"a:update", "d:update", "b:update", "a:disable", "a:destroy"}));
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"d:update", "b:update"}));
+}
+
 TEST_F(Lifecycle, AComponentThatWasNeverCreatedGetsNoOnDestroy) {
     GameObject& object = Inactive("A");
     Record(object, "a");

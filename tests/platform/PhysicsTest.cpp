@@ -13,6 +13,7 @@
 
 #include "platform/Runtime.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PairIndex.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace platform {
@@ -413,6 +414,116 @@ TEST_F(Trigger, SolidCollidersAndCollidersOfOneObjectNeverPairUp) {
     own.isTrigger = true;
     own.radius = 0.2f;
     EXPECT_EQ(Frame(), Journal{});
+}
+
+TEST_F(Trigger, ContactsMetInANewOrderStayAndAColliderMadeWhereAnotherDiedIsMetAfresh) {
+    BoxCollider& near = BoxAt("Near", {-3.0f, 0.0f, 0.0f});
+    near.GetGameObject().AddComponent<ContactRecorder>(journal);
+    MoveBodyTo({0.5f, 0.0f, 0.0f});
+    Frame();
+    // Near comes after Body in the list but is met first from now on.
+    near.GetGameObject().GetTransform().SetPosition({-0.5f, 0.0f, 0.0f});
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Body", "Body:Stay:Zone", "Zone:Enter:Near", "Near:Enter:Zone"}));
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Body", "Body:Stay:Zone", "Zone:Stay:Near", "Near:Stay:Zone"}));
+
+    // The newcomer is likely to take the freed body's memory.
+    world.Destroy(near.GetGameObject());
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Body", "Body:Stay:Zone", "Zone:Stay:Near", "Near:Stay:Zone",
+                                "Zone:Exit:Near"}));
+    BoxCollider& newcomer = BoxAt("Newcomer", {-0.5f, 0.0f, 0.0f});
+    newcomer.GetGameObject().AddComponent<ContactRecorder>(journal);
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Body", "Body:Stay:Zone", "Zone:Enter:Newcomer", "Newcomer:Enter:Zone"}));
+}
+
+// Components that tell, at compile time, which trigger hooks they declare.
+class NoHooks : public ComponentOf<NoHooks> {
+public:
+    static constexpr std::string_view kTypeName = "NoHooks";
+};
+class ProtectedStay : public ComponentOf<ProtectedStay> {
+public:
+    static constexpr std::string_view kTypeName = "ProtectedStay";
+
+protected:
+    void OnTriggerStay(Collider&) override {}
+};
+class PrivateExit : public ComponentOf<PrivateExit> {
+public:
+    static constexpr std::string_view kTypeName = "PrivateExit";
+
+private:
+    void OnTriggerExit(Collider&) override {}
+};
+class PublicEnter : public ComponentOf<PublicEnter> {
+public:
+    static constexpr std::string_view kTypeName = "PublicEnter";
+    void OnTriggerEnter(Collider&) override {}
+};
+// A game's own base that hears contacts, and a class built on it.
+template <class Self>
+class HearingBase : public ComponentOf<Self> {
+protected:
+    void OnTriggerEnter(Collider&) override {}
+};
+class BuiltOnAHearingBase : public HearingBase<BuiltOnAHearingBase> {
+public:
+    static constexpr std::string_view kTypeName = "BuiltOnAHearingBase";
+};
+class HearingBox : public ColliderOf<HearingBox> {
+public:
+    static constexpr std::string_view kTypeName = "HearingBox";
+    Shape WorldShape() const override { return Shape{}; }
+
+protected:
+    void OnTriggerExit(Collider&) override {}
+};
+
+TEST(TriggerHearing, AComponentHearsContactsWhenItDeclaresAnyTriggerHookWhereverItIsDeclared) {
+    EXPECT_FALSE(NoHooks().HearsTriggers());
+    EXPECT_FALSE(BoxCollider().HearsTriggers());
+    EXPECT_FALSE(SphereCollider().HearsTriggers());
+    EXPECT_TRUE(ProtectedStay().HearsTriggers());
+    EXPECT_TRUE(PrivateExit().HearsTriggers());
+    EXPECT_TRUE(PublicEnter().HearsTriggers());
+    EXPECT_TRUE(BuiltOnAHearingBase().HearsTriggers());
+    EXPECT_TRUE(HearingBox().HearsTriggers());
+}
+
+TEST_F(Trigger, AnObjectHearsOnceAComponentWithHooksJoinsItAndItsCopiesHearToo) {
+    BoxCollider& quiet = BoxAt("Quiet", {0.5f, 0.0f, 0.0f});
+    quiet.GetGameObject().AddComponent<NoHooks>();
+    EXPECT_FALSE(quiet.GetGameObject().HearsTriggers());
+    EXPECT_EQ(Frame(), (Journal{"Zone:Enter:Quiet"}));
+    quiet.GetGameObject().AddComponent<ContactRecorder>(journal);
+    EXPECT_TRUE(quiet.GetGameObject().HearsTriggers());
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Quiet", "Quiet:Stay:Zone"}));
+    GameObject& copy = world.Instantiate(quiet.GetGameObject());
+    copy.SetName("Copy");
+    copy.GetTransform().SetPosition({-0.5f, 0.0f, 0.0f});
+    EXPECT_TRUE(copy.HearsTriggers());
+    EXPECT_EQ(Frame(), (Journal{"Zone:Stay:Quiet", "Quiet:Stay:Zone", "Zone:Enter:Copy", "Copy:Enter:Zone"}));
+}
+
+TEST(PairIndex, FindsWhatWasPutInThroughGrowthReplacementAndReset) {
+    std::vector<int> parties(3000);
+    auto key = [&](int a, int b) { return PairIndex::Key{&parties[static_cast<std::size_t>(a)], &parties[static_cast<std::size_t>(b)]}; };
+    PairIndex index;
+    EXPECT_EQ(index.Find(key(0, 1)), nullptr);
+    for (int i = 0; i + 1 < 3000; ++i) index.Insert(key(i, i + 1), static_cast<std::size_t>(i));
+    index.Insert(key(7, 8), 70);
+    EXPECT_EQ(index.Size(), 2999u);
+    for (int i = 0; i + 1 < 3000; ++i) {
+        const std::size_t* found = index.Find(key(i, i + 1));
+        ASSERT_NE(found, nullptr) << i;
+        EXPECT_EQ(*found, i == 7 ? 70u : static_cast<std::size_t>(i));
+        EXPECT_EQ(index.Find(key(i + 1, i)), nullptr) << "the lower address comes first";
+    }
+    index.Reset(4);
+    EXPECT_EQ(index.Size(), 0u);
+    EXPECT_EQ(index.Find(key(7, 8)), nullptr);
+    index.Insert(key(2, 9), 5);
+    ASSERT_NE(index.Find(key(2, 9)), nullptr);
+    EXPECT_EQ(*index.Find(key(2, 9)), 5u);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 // destroyed; disabling the component does not stop them.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -59,7 +61,23 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Whether this component has trigger hooks of its own. Contacts skip
+    // objects on which no component has, so a crowd of colliders that only
+    // block taps costs nothing to tell about its contacts.
+    virtual bool HearsTriggers() const { return true; }
+
 protected:
+    // True unless Self leaves all three trigger hooks as Component has them.
+    // A hook Self declares where this cannot see it counts as its own.
+    template <class Self>
+    static constexpr bool DeclaresTriggerHooks() {
+        using Hook = void (Component::*)(Collider&);
+        constexpr bool enter = requires { requires std::same_as<decltype(&Self::OnTriggerEnter), Hook>; };
+        constexpr bool stay = requires { requires std::same_as<decltype(&Self::OnTriggerStay), Hook>; };
+        constexpr bool exit = requires { requires std::same_as<decltype(&Self::OnTriggerExit), Hook>; };
+        return !(enter && stay && exit);
+    }
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -83,6 +101,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool inUpdateList_ = false;
+    // Where it sits in the world's update list while inUpdateList_.
+    std::size_t updateSlot_ = 0;
     // Bumped each time the object leaves the active hierarchy; a routine that
     // started under an older epoch is stale.
     unsigned epoch_ = 0;
@@ -92,6 +112,7 @@ template <class Self>
 class ComponentOf : public Component {
 public:
     std::string_view TypeName() const override { return Self::kTypeName; }
+    bool HearsTriggers() const override { return DeclaresTriggerHooks<Self>(); }
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }

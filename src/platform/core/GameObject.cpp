@@ -155,6 +155,7 @@ GameObject* GameObject::FindChild(std::string_view relativePath) const {
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    if (c.HearsTriggers()) ++triggerHearers_;
     components_.push_back(std::move(component));
     if (pendingBatch_) return c;
     if (world_->InBatch()) {

@@ -71,6 +71,8 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether some component here has trigger hooks of its own.
+    bool HearsTriggers() const { return triggerHearers_ > 0; }
 
     World& GetWorld() const { return *world_; }
     bool IsDestroyed() const { return destroyed_; }
@@ -105,6 +107,8 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // How many of the components have trigger hooks of their own.
+    std::size_t triggerHearers_ = 0;
 };
 
 // Resolves "A/B[1]/C" starting among `roots`; null when any step is missing.

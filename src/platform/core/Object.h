@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Prefetch.h"
+
 namespace platform {
 
 // Shared between an object and every Ref to it; cleared when the object dies.
@@ -44,6 +46,12 @@ public:
 
     Object* GetObject() const { return life_ && life_->alive ? object_ : nullptr; }
     bool IsSet() const { return GetObject() != nullptr; }
+    // Starts reading the object and its life token into the cache, for a
+    // pass over many Refs; reads neither, so it is safe on a dead one.
+    void Prefetch() const {
+        platform::Prefetch(object_);
+        platform::Prefetch(life_.get());
+    }
     void Reset(Object* object = nullptr) {
         object_ = object;
         life_ = object ? object->Life() : nullptr;

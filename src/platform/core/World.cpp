@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/core/Prefetch.h"
 #include "platform/log/Log.h"
 
 namespace platform {
 
 namespace {
 constexpr double kTimeSlack = 1e-9;
+constexpr std::size_t kUpdateLookahead = 64;
+// The flags an update pass reads, and the first fields of the subclass.
+constexpr std::size_t kComponentHead = sizeof(Component) + 16;
 
 // Re-points references of a copied component that aim into the original
 // subtree so that they aim into the copy.
@@ -86,6 +90,7 @@ GameObject& World::CopySubtree(const GameObject& original, std::vector<std::pair
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> clone = component->Clone();
         clone->owner_ = &copy;
+        if (clone->HearsTriggers()) ++copy.triggerHearers_;
         map.emplace_back(component.get(), clone.get());
         copy.components_.push_back(std::move(clone));
     }
@@ -179,22 +184,38 @@ void World::RunStarts() {
 void World::NoteEnabled(Component& component) {
     if (component.inUpdateList_) return;
     component.inUpdateList_ = true;
-    updating_.push_back(Ref<Component>(component));
+    component.updateSlot_ = updating_.size();
+    updating_.push_back(&component);
 }
 
 void World::RunUpdates() {
-    // Components enabled during this pass join the list but first update next frame.
+    // Components enabled during this pass join the list but first update next
+    // frame. The list closes up behind the pass, keeping its order.
     const std::size_t count = updating_.size();
+    std::size_t kept = 0;
+    auto keep = [&](Component* c) {
+        if (!c) return;
+        if (!c->enableCalled_) {
+            c->inUpdateList_ = false;
+            return;
+        }
+        if (c->updateSlot_ != kept) {
+            c->updateSlot_ = kept;
+            updating_[kept] = c;
+        }
+        ++kept;
+    };
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updating_[i].Get();
+        // Components lie all over the heap; ask for one well ahead so a long
+        // list does not wait on memory at every step.
+        if (i + kUpdateLookahead < count) Prefetch(updating_[i + kUpdateLookahead], kComponentHead);
+        Component* c = updating_[i];
         if (c && c->enableCalled_ && c->started_) c->OnUpdate();
+        // Read again: the update (or one before it) may have emptied this slot.
+        keep(updating_[i]);
     }
-    std::erase_if(updating_, [](const Ref<Component>& ref) {
-        Component* c = ref.Get();
-        if (c && c->enableCalled_) return false;
-        if (c) c->inUpdateList_ = false;
-        return true;
-    });
+    for (std::size_t i = count; i < updating_.size(); ++i) keep(updating_[i]);
+    updating_.resize(kept);
 }
 
 void World::Destroy(GameObject& object, double delaySeconds) {
@@ -250,6 +271,14 @@ void World::EndFrame() {
 void World::FreeDestroyed() {
     if (!anyDestroyed_) return;
     anyDestroyed_ = false;
+    for (const auto& object : objects_) {
+        if (!object->destroyed_) continue;
+        for (const auto& c : object->components_)
+            if (c->inUpdateList_) {
+                updating_[c->updateSlot_] = nullptr;
+                c->inUpdateList_ = false;
+            }
+    }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 

@@ -117,8 +117,10 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> startsThisFrame_;
     // Components that were enabled and active at some point, in the order
-    // they became so; those no longer enabled leave it after each pass.
-    std::vector<Ref<Component>> updating_;
+    // they became so; those no longer enabled leave it during the next pass.
+    // Plain pointers, so a pass reads nothing but the components: each knows
+    // its slot, and a component's slot is emptied before it is freed.
+    std::vector<Component*> updating_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<GameObject>> batchCreated_;
     std::function<void(World&)> builder_;

@@ -6,6 +6,8 @@
 #include <glm/common.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "platform/core/Prefetch.h"
+
 namespace platform {
 
 namespace {
@@ -16,6 +18,7 @@ constexpr float kOversize = 4.0f;
 constexpr float kSmallestCell = 1e-3f;
 // Keeps cell indices well inside 32 bits for shapes far from the origin.
 constexpr float kMaxCellIndex = 1.0e9f;
+constexpr std::size_t kBlockBuckets = 64;
 
 void BoundsOf(const Shape& shape, glm::vec3& low, glm::vec3& high) {
     glm::vec3 half;
@@ -38,16 +41,20 @@ bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 
 BroadPhase::Cell BroadPhase::CellOf(const glm::vec3& point) const {
     auto index = [&](float value) {
-        return static_cast<std::int32_t>(std::clamp(std::floor(value / cellSize_), -kMaxCellIndex, kMaxCellIndex));
+        return static_cast<std::int32_t>(std::clamp(std::floor(value * perCell_), -kMaxCellIndex, kMaxCellIndex));
     };
     return {index(point.x), index(point.y), index(point.z)};
 }
 
+// Cells are grouped in blocks of 4 x 4 x 4 whose buckets lie side by side:
+// the block is hashed, the cell's place inside it is not. Neighbouring
+// shapes then file into, and queries read, the same few cache lines,
+// instead of one line per cell anywhere in the table.
 std::size_t BroadPhase::BucketOf(const Cell& cell) const {
-    const std::uint64_t hash = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) * 73856093u ^
-                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.y)) * 19349663u ^
-                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.z)) * 83492791u;
-    return static_cast<std::size_t>(hash) & (buckets_.size() - 1);
+    const auto block = [](std::int32_t v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v >> 2)); };
+    const std::uint64_t hash = block(cell.x) * 73856093u ^ block(cell.y) * 19349663u ^ block(cell.z) * 83492791u;
+    const std::size_t inBlock = static_cast<std::size_t>((cell.x & 3) | (cell.y & 3) << 2 | (cell.z & 3) << 4);
+    return (static_cast<std::size_t>(hash) * kBlockBuckets + inBlock) & (buckets_.size() - 1);
 }
 
 void BroadPhase::Build(const std::vector<Shape>& shapes) {
@@ -56,8 +63,7 @@ void BroadPhase::Build(const std::vector<Shape>& shapes) {
     highs_.resize(count);
     oversize_.assign(count, false);
     oversizeList_.clear();
-    entries_.clear();
-    if (seen_.size() < count) seen_.resize(count, 0);
+    nextInBucket_.assign(count, kNone);
 
     double extentSum = 0.0;
     std::size_t measured = 0;
@@ -68,28 +74,29 @@ void BroadPhase::Build(const std::vector<Shape>& shapes) {
         ++measured;
     }
     // Shapes many times the average size are few (a room-wide trigger); the
-    // rest set the cell, so each of them fits in one cell.
+    // rest set the cell, twice as wide as the widest of them, so that a
+    // query looks at two cells along each axis rather than three.
     const float limit = measured ? kOversize * static_cast<float>(extentSum / static_cast<double>(measured)) : 0.0f;
-    cellSize_ = kSmallestCell;
+    widest_ = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
         if (!Finite(lows_[i]) || !Finite(highs_[i]) || MaxExtent(i) > limit) {
             oversize_[i] = true;
             oversizeList_.push_back(static_cast<std::uint32_t>(i));
         } else {
-            cellSize_ = std::max(cellSize_, MaxExtent(i));
+            widest_ = std::max(widest_, MaxExtent(i));
         }
     }
+    perCell_ = 1.0f / std::max(kSmallestCell, 2.0f * widest_);
 
     // Each shape is filed once, under the cell of its lowest corner.
-    std::size_t bucketCount = 16;
+    std::size_t bucketCount = kBlockBuckets;
     while (bucketCount < count * 2) bucketCount *= 2;
     buckets_.assign(bucketCount, kNone);
     for (std::size_t i = 0; i < count; ++i) {
         if (oversize_[i]) continue;
-        const Cell cell = CellOf(lows_[i]);
-        const std::size_t bucket = BucketOf(cell);
-        entries_.push_back({cell, static_cast<std::uint32_t>(i), buckets_[bucket]});
-        buckets_[bucket] = static_cast<std::uint32_t>(entries_.size() - 1);
+        const std::size_t bucket = BucketOf(CellOf(lows_[i]));
+        nextInBucket_[i] = buckets_[bucket];
+        buckets_[bucket] = static_cast<std::uint32_t>(i);
     }
 }
 
@@ -105,36 +112,55 @@ bool BroadPhase::BoundsMeet(std::size_t a, std::size_t b) const {
            lows_[b].y <= highs_[a].y && lows_[a].z <= highs_[b].z && lows_[b].z <= highs_[a].z;
 }
 
-void BroadPhase::Consider(std::size_t index, std::size_t other, std::vector<std::size_t>& out) {
-    if (other == index || seen_[other] == query_) return;
-    seen_[other] = query_;
-    if (BoundsMeet(index, other)) out.push_back(other);
+void BroadPhase::Consider(std::size_t index, std::size_t other, std::vector<std::size_t>& out) const {
+    if (other != index && BoundsMeet(index, other)) out.push_back(other);
 }
 
-void BroadPhase::Neighbours(std::size_t index, std::vector<std::size_t>& out) {
+// An ordinary shape that meets this one has its lowest corner at most the
+// widest ordinary shape below this one's: these are the cells to look in.
+void BroadPhase::QueryCells(std::size_t index, Cell& low, Cell& high) const {
+    low = CellOf(lows_[index] - glm::vec3(widest_));
+    high = CellOf(highs_[index]);
+}
+
+void BroadPhase::PrefetchNeighbours(std::size_t index, NeighbourFetch fetch) const {
+    if (index >= oversize_.size() || oversize_[index]) return;
+    Cell low, high;
+    QueryCells(index, low, high);
+    for (std::int32_t x = low.x; x <= high.x; ++x)
+        for (std::int32_t y = low.y; y <= high.y; ++y)
+            for (std::int32_t z = low.z; z <= high.z; ++z) {
+                const std::uint32_t* bucket = &buckets_[BucketOf({x, y, z})];
+                if (fetch == NeighbourFetch::Buckets) {
+                    Prefetch(bucket);
+                    continue;
+                }
+                if (*bucket == kNone) continue;
+                Prefetch(&lows_[*bucket], sizeof(glm::vec3));
+                Prefetch(&highs_[*bucket], sizeof(glm::vec3));
+                Prefetch(&nextInBucket_[*bucket]);
+            }
+}
+
+// A bucket may hold shapes of other cells, which the bounds test turns away;
+// two cells of one query may share a bucket, so the list is cleared of
+// repeats at the end.
+void BroadPhase::Neighbours(std::size_t index, std::vector<std::size_t>& out) const {
     out.clear();
-    if (++query_ == 0) {
-        // The marks wrapped round: start them afresh.
-        std::fill(seen_.begin(), seen_.end(), 0);
-        query_ = 1;
-    }
     if (oversize_[index]) {
         for (std::size_t other = 0; other < lows_.size(); ++other) Consider(index, other, out);
-    } else {
-        // A shape no wider than a cell that meets this one has its lowest
-        // corner at most a cell below this one's.
-        const Cell low = CellOf(lows_[index] - glm::vec3(cellSize_));
-        const Cell high = CellOf(highs_[index]);
-        for (std::int32_t x = low.x; x <= high.x; ++x)
-            for (std::int32_t y = low.y; y <= high.y; ++y)
-                for (std::int32_t z = low.z; z <= high.z; ++z) {
-                    const Cell cell{x, y, z};
-                    for (std::uint32_t e = buckets_[BucketOf(cell)]; e != kNone; e = entries_[e].next)
-                        if (entries_[e].cell == cell) Consider(index, entries_[e].shape, out);
-                }
-        for (std::uint32_t other : oversizeList_) Consider(index, other, out);
+        return;
     }
+    Cell low, high;
+    QueryCells(index, low, high);
+    for (std::int32_t x = low.x; x <= high.x; ++x)
+        for (std::int32_t y = low.y; y <= high.y; ++y)
+            for (std::int32_t z = low.z; z <= high.z; ++z)
+                for (std::uint32_t s = buckets_[BucketOf({x, y, z})]; s != kNone; s = nextInBucket_[s])
+                    Consider(index, s, out);
+    for (std::uint32_t other : oversizeList_) Consider(index, other, out);
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 }  // namespace platform

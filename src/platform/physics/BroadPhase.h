@@ -1,7 +1,7 @@
 // BroadPhase: finds, among a frame's collider shapes, the ones whose bounds
 // meet, so trigger contacts test only near neighbours instead of every
-// collider. A uniform grid, its cell as wide as the widest ordinary shape,
-// files each shape under one cell; shapes far larger than the average (a
+// collider. A uniform grid, its cell twice as wide as the widest ordinary
+// shape, files each shape under one cell; shapes far larger than the average (a
 // hallway-long trigger) are kept aside and compared with everything.
 //
 //     broadPhase.Build(shapes);
@@ -23,34 +23,35 @@ namespace platform {
 class BroadPhase {
 public:
     void Build(const std::vector<Shape>& shapes);
-        // Every shape whose bounds meet those of shape `index`, in ascending order.
-    void Neighbours(std::size_t index, std::vector<std::size_t>& out);
+    // Every shape whose bounds meet those of shape `index`, in ascending order.
+    void Neighbours(std::size_t index, std::vector<std::size_t>& out) const;
+    // Starts reading what Neighbours(index) will, for a query a little
+    // later: first its buckets, then, once those are in, the shapes they
+    // start with.
+    enum class NeighbourFetch { Buckets, Shapes };
+    void PrefetchNeighbours(std::size_t index, NeighbourFetch fetch) const;
 
 private:
     struct Cell {
         std::int32_t x, y, z;
         bool operator==(const Cell&) const = default;
     };
-    struct Entry {
-        Cell cell;
-        std::uint32_t shape;
-        std::uint32_t next;
-    };
     Cell CellOf(const glm::vec3& point) const;
+    void QueryCells(std::size_t index, Cell& low, Cell& high) const;
     float MaxExtent(std::size_t index) const;
     std::size_t BucketOf(const Cell& cell) const;
     bool BoundsMeet(std::size_t a, std::size_t b) const;
-    void Consider(std::size_t index, std::size_t other, std::vector<std::size_t>& out);
+    void Consider(std::size_t index, std::size_t other, std::vector<std::size_t>& out) const;
 
     std::vector<glm::vec3> lows_, highs_;
     std::vector<bool> oversize_;
     std::vector<std::uint32_t> oversizeList_;
-    std::vector<Entry> entries_;
+    // Each bucket's first shape, and each shape's next in its bucket.
     std::vector<std::uint32_t> buckets_;
-    // Marks the shapes already reported for the current query.
-    std::vector<std::uint32_t> seen_;
-    std::uint32_t query_ = 0;
-    float cellSize_ = 1.0f;
+    std::vector<std::uint32_t> nextInBucket_;
+    // The widest ordinary shape, and how many cells a metre holds.
+    float widest_ = 0.0f;
+    float perCell_ = 1.0f;
 };
 
 }  // namespace platform

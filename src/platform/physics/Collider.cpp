@@ -47,10 +47,19 @@ private:
     bool holes_ = false;
 };
 
+namespace {
+std::uint64_t NextSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+Collider::Collider() : serial_(NextSerial()) {}
+
 // A copy starts unregistered: it has not been switched on yet.
 Collider::Collider(const Collider& other)
     : Component(other), isTrigger(other.isTrigger), takesPartInRayCasts(other.takesPartInRayCasts),
-      center(other.center) {}
+      center(other.center), serial_(NextSerial()) {}
 
 Collider::~Collider() {
     if (registered_) ColliderRegistry::Get().Remove(*this);
@@ -61,6 +70,7 @@ const std::vector<Collider*>& Collider::Active() { return ColliderRegistry::Get(
 void Collider::OnEnable() {
     if (registered_) return;
     registered_ = true;
+    world_ = &GetWorld();
     ColliderRegistry::Get().Add(*this);
 }
 

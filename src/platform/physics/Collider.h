@@ -13,6 +13,7 @@
 // Collider versions.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
     bool takesPartInRayCasts = true;
     glm::vec3 center{0.0f};
 
-    Collider() = default;
+    Collider();
     Collider(const Collider& other);
     ~Collider() override;
 
@@ -51,7 +52,12 @@ protected:
 private:
     friend class ColliderRegistry;
     friend class PhysicsSystem;
+    // Unique to this collider for the life of the program.
+    std::uint64_t serial_;
     bool registered_ = false;
+    // The world it counts in while registered, kept here so the physics can
+    // sort colliders by world without reaching into every object.
+    World* world_ = nullptr;
     // Contacts of this collider that have heard Enter and not yet Exit.
     int liveContacts_ = 0;
     // Where this collider sits in the registry while registered.
@@ -62,6 +68,7 @@ template <class Self>
 class ColliderOf : public Collider {
 public:
     std::string_view TypeName() const override { return Self::kTypeName; }
+    bool HearsTriggers() const override { return DeclaresTriggerHooks<Self>(); }
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }

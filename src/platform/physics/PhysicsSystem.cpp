@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefetch.h"
 
 namespace platform {
 
@@ -12,6 +13,17 @@ std::vector<PhysicsSystem*>& Systems() {
 }
 
 bool Counts(const Ref<Collider>& collider) { return collider && collider->IsActiveAndEnabled(); }
+
+// How many colliders ahead of the one in hand a pass asks memory for.
+// Colliders and their objects lie all over the heap, and in a big scene
+// each is a trip to main memory.
+constexpr std::size_t kLookahead = 8;
+
+// A collider's own fields, and a little of its subclass's.
+void PrefetchCollider(const Collider* collider) { Prefetch(collider, sizeof(Collider) + 16); }
+
+// Where a shape is placed from: the object's transform and its parent link.
+void PrefetchPlacement(const Collider& collider) { Prefetch(&collider.GetGameObject(), sizeof(GameObject)); }
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() {
@@ -26,20 +38,20 @@ PhysicsSystem::~PhysicsSystem() { std::erase(Systems(), this); }
 
 void PhysicsSystem::Step(World& world) {
     // Snapshot first: the hooks below may switch colliders on and off.
-    colliders_.clear();
-    shapes_.clear();
-    triggers_.clear();
-    for (Collider* c : Collider::Active()) {
-        if (&c->GetWorld() != &world) continue;
-        if (c->isTrigger) triggers_.push_back(colliders_.size());
-        colliders_.push_back(c);
-    }
+    // When the last step had triggers this one most likely has too, and the
+    // shapes are placed in the same pass, so each collider is read once.
+    TakeSnapshot(world, hadTriggers_);
+    hadTriggers_ = !triggers_.empty();
     for (Contact& contact : contacts_) contact.overlapping = false;
-    if (!triggers_.empty()) FindOverlaps();
+    if (!triggers_.empty()) {
+        if (shapes_.size() != colliders_.size()) PlaceShapes();
+        FindOverlaps();
+    }
 
     // Hooks may end contacts (never add them), so walk by index and look
     // each one up afresh.
     for (std::size_t i = 0; i < contacts_.size(); ++i) {
+        PrefetchContacts(i);
         Contact& contact = contacts_[i];
         if (!contact.trigger || !contact.other) {
             SetLive(contact, false);
@@ -58,11 +70,63 @@ void PhysicsSystem::Step(World& world) {
     CompactContacts();
 }
 
-// Shapes are only worth placing when some trigger may meet them.
+void PhysicsSystem::TakeSnapshot(World& world, bool withShapes) {
+    colliders_.clear();
+    shapes_.clear();
+    triggers_.clear();
+    // A shape reads its collider and then its object: the one is asked for
+    // twice as far ahead as the other, so both are there when needed.
+    const std::vector<Collider*>& active = Collider::Active();
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        if (i + 2 * kLookahead < active.size()) PrefetchCollider(active[i + 2 * kLookahead]);
+        if (withShapes && i + kLookahead < active.size()) PrefetchPlacement(*active[i + kLookahead]);
+        Collider* c = active[i];
+        if (c->world_ != &world) continue;
+        if (c->isTrigger) triggers_.push_back(colliders_.size());
+        colliders_.push_back(c);
+        if (withShapes) shapes_.push_back(c->WorldShape());
+    }
+}
+
+void PhysicsSystem::PlaceShapes() {
+    shapes_.clear();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + 2 * kLookahead < colliders_.size()) PrefetchCollider(colliders_[i + 2 * kLookahead]);
+        if (i + kLookahead < colliders_.size()) PrefetchPlacement(*colliders_[i + kLookahead]);
+        shapes_.push_back(colliders_[i]->WorldShape());
+    }
+}
+
+// What delivering a contact reads lies in five places, each found through
+// the one before: the Refs, the colliders, their objects, the objects'
+// component lists and the components. Each is asked for a little nearer
+// than the one before.
+void PhysicsSystem::PrefetchContacts(std::size_t i) const {
+    const auto ahead = [&](std::size_t distance, auto&& fetch) {
+        if (i + distance >= contacts_.size()) return;
+        const Contact& c = contacts_[i + distance];
+        for (const Ref<Collider>* side : {&c.trigger, &c.other}) fetch(*side);
+    };
+    ahead(2 * kLookahead, [](const Ref<Collider>& side) { side.Prefetch(); });
+    ahead(kLookahead, [](const Ref<Collider>& side) {
+        if (const Collider* collider = side.Get()) Prefetch(&collider->GetGameObject(), sizeof(GameObject));
+    });
+    ahead(kLookahead / 2, [](const Ref<Collider>& side) {
+        if (const Collider* collider = side.Get()) Prefetch(collider->GetGameObject().Components().data());
+    });
+    ahead(kLookahead / 4, [](const Ref<Collider>& side) {
+        const Collider* collider = side.Get();
+        if (!collider || !collider->GetGameObject().HearsTriggers()) return;
+        for (const auto& component : collider->GetGameObject().Components()) Prefetch(component.get(), sizeof(Component));
+    });
+}
+
 void PhysicsSystem::FindOverlaps() {
-    for (Collider* c : colliders_) shapes_.push_back(c->WorldShape());
     broadPhase_.Build(shapes_);
-    for (std::size_t t : triggers_) {
+    nextGuess_ = 0;
+    for (std::size_t k = 0; k < triggers_.size(); ++k) {
+        if (k + 1 < triggers_.size()) broadPhase_.PrefetchNeighbours(triggers_[k + 1], BroadPhase::NeighbourFetch::Buckets);
+        const std::size_t t = triggers_[k];
         Collider& trigger = *colliders_[t];
         broadPhase_.Neighbours(t, near_);
         for (std::size_t j : near_) {
@@ -70,26 +134,43 @@ void PhysicsSystem::FindOverlaps() {
             // Two triggers pair up once, from the earlier one.
             if (other.isTrigger && j < t) continue;
             if (&other.GetGameObject() == &trigger.GetGameObject()) continue;
+            // When the guess is wrong the index is fetched while the exact test runs.
+            if (!IsPair(Guess(), trigger, other)) contactIndex_.Prefetch(KeyOf(trigger, other));
             if (Overlaps(shapes_[t], shapes_[j])) FindOrAdd(trigger, other).overlapping = true;
         }
     }
 }
 
-PhysicsSystem::PairKey PhysicsSystem::KeyOf(const Collider& a, const Collider& b) {
-    return std::less<const Collider*>()(&a, &b) ? PairKey{&a, &b} : PairKey{&b, &a};
+PairIndex::Key PhysicsSystem::KeyOf(const Collider& a, const Collider& b) {
+    return std::less<const Collider*>()(&a, &b) ? PairIndex::Key{&a, &b} : PairIndex::Key{&b, &a};
+}
+
+bool PhysicsSystem::IsPair(const Contact* contact, const Collider& a, const Collider& b) {
+    // Serials, not addresses: a contact may belong to colliders since freed
+    // whose addresses these reuse.
+    return contact && ((contact->triggerSerial == a.serial_ && contact->otherSerial == b.serial_) ||
+                       (contact->triggerSerial == b.serial_ && contact->otherSerial == a.serial_));
+}
+
+// Overlaps are found in much the same order from one step to the next, so
+// the contact after the last one found is tried before the index.
+PhysicsSystem::Contact* PhysicsSystem::Guess() {
+    return nextGuess_ < contacts_.size() ? &contacts_[nextGuess_] : nullptr;
 }
 
 PhysicsSystem::Contact& PhysicsSystem::FindOrAdd(Collider& trigger, Collider& other) {
-    const PairKey key = KeyOf(trigger, other);
-    const auto it = contactIndex_.find(key);
-    if (it != contactIndex_.end()) {
-        Contact& c = contacts_[it->second];
-        // The entry may belong to colliders since freed whose addresses these reuse.
-        if ((c.trigger == &trigger && c.other == &other) || (c.trigger == &other && c.other == &trigger)) return c;
+    if (Contact* guess = Guess(); IsPair(guess, trigger, other)) {
+        ++nextGuess_;
+        return *guess;
     }
-    contactIndex_[key] = contacts_.size();
+    const PairIndex::Key key = KeyOf(trigger, other);
+    if (const std::size_t* at = contactIndex_.Find(key); at && IsPair(&contacts_[*at], trigger, other)) {
+        nextGuess_ = *at + 1;
+        return contacts_[*at];
+    }
+    contactIndex_.Insert(key, contacts_.size());
     contactKeys_.push_back(key);
-    contacts_.push_back(Contact{Ref<Collider>(trigger), Ref<Collider>(other), false, false});
+    contacts_.push_back(Contact{Ref<Collider>(trigger), Ref<Collider>(other), trigger.serial_, other.serial_, false, false});
     return contacts_.back();
 }
 
@@ -104,21 +185,18 @@ void PhysicsSystem::SetLive(Contact& contact, bool live) {
 void PhysicsSystem::CompactContacts() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < contacts_.size(); ++i) {
-        const auto it = contactIndex_.find(contactKeys_[i]);
-        const bool indexed = it != contactIndex_.end() && it->second == i;
-        if (!contacts_[i].live) {
-            if (indexed) contactIndex_.erase(it);
-            continue;
-        }
+        if (!contacts_[i].live) continue;
         if (kept != i) {
             contacts_[kept] = std::move(contacts_[i]);
             contactKeys_[kept] = contactKeys_[i];
-            if (indexed) it->second = kept;
         }
         ++kept;
     }
+    if (kept == contacts_.size()) return;
     contacts_.erase(contacts_.begin() + static_cast<std::ptrdiff_t>(kept), contacts_.end());
     contactKeys_.erase(contactKeys_.begin() + static_cast<std::ptrdiff_t>(kept), contactKeys_.end());
+    contactIndex_.Reset(kept);
+    for (std::size_t i = 0; i < kept; ++i) contactIndex_.Insert(contactKeys_[i], i);
 }
 
 void PhysicsSystem::ColliderStopped(Collider& collider) {
@@ -138,9 +216,10 @@ void PhysicsSystem::EndContactsOf(Collider& collider) {
 }
 
 void PhysicsSystem::Deliver(Event event, std::size_t index) {
-    // Copies: the list entry can be ended (not moved) by the hooks.
-    const Ref<Collider> trigger = contacts_[index].trigger;
-    const Ref<Collider> other = contacts_[index].other;
+    // Hooks may end this contact but never add one, so the list does not
+    // move under these references; the Refs themselves see anything freed.
+    const Ref<Collider>& trigger = contacts_[index].trigger;
+    const Ref<Collider>& other = contacts_[index].other;
     DeliverTo(event, index, trigger, other);
     DeliverTo(event, index, other, trigger);
 }
@@ -149,6 +228,7 @@ void PhysicsSystem::DeliverTo(Event event, std::size_t index, const Ref<Collider
                               const Ref<Collider>& other) {
     if (!self || !other) return;
     GameObject& object = self->GetGameObject();
+    if (!object.HearsTriggers()) return;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         // A hook that ends the contact has the rest hear Exit instead.
         if (!object.ActiveInHierarchy() || !self || !other) return;

@@ -20,13 +20,13 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/physics/BroadPhase.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PairIndex.h"
 #include "platform/physics/Shape.h"
 
 namespace platform {
@@ -50,6 +50,10 @@ private:
     struct Contact {
         Ref<Collider> trigger;
         Ref<Collider> other;
+        // Who the two were when the contact began: an address can be reused
+        // by a later collider, a serial never is.
+        std::uint64_t triggerSerial = 0;
+        std::uint64_t otherSerial = 0;
         bool overlapping = false;
         // Enter delivered and Exit not yet.
         bool live = false;
@@ -57,26 +61,23 @@ private:
 
     // The two colliders of a contact, the lower address first; known even
     // after either is gone.
-    struct PairKey {
-        const Collider* low;
-        const Collider* high;
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairHash {
-        std::size_t operator()(const PairKey& key) const {
-            return std::hash<const void*>()(key.low) * 31u ^ std::hash<const void*>()(key.high);
-        }
-    };
-    static PairKey KeyOf(const Collider& a, const Collider& b);
+    static PairIndex::Key KeyOf(const Collider& a, const Collider& b);
 
     // A collider switching off ends its contacts in every system at once,
     // while it and its object can still be named to the survivor.
     static void ColliderStopped(Collider& collider);
     void EndContactsOf(Collider& collider);
+    static bool IsPair(const Contact* contact, const Collider& a, const Collider& b);
+    Contact* Guess();
     Contact& FindOrAdd(Collider& trigger, Collider& other);
     void SetLive(Contact& contact, bool live);
+    // The colliders of this world that count, its triggers among them, and,
+    // when asked, where their shapes are.
+    void TakeSnapshot(World& world, bool withShapes);
+    void PlaceShapes();
     void FindOverlaps();
-    // Drops ended contacts, keeping the order of the rest and their index.
+    void PrefetchContacts(std::size_t index) const;
+    // Drops ended contacts, keeping the order of the rest, and indexes them afresh.
     void CompactContacts();
     void Deliver(Event event, std::size_t index);
     void DeliverTo(Event event, std::size_t index, const Ref<Collider>& self, const Ref<Collider>& other);
@@ -85,10 +86,12 @@ private:
     std::vector<Shape> shapes_;
     std::vector<std::size_t> triggers_;
     std::vector<Contact> contacts_;
-    std::vector<PairKey> contactKeys_;
-    std::unordered_map<PairKey, std::size_t, PairHash> contactIndex_;
+    std::vector<PairIndex::Key> contactKeys_;
+    PairIndex contactIndex_;
     BroadPhase broadPhase_;
     std::vector<std::size_t> near_;
+    bool hadTriggers_ = false;
+    std::size_t nextGuess_ = 0;
 };
 
 }  // namespace platform
