@@ -3,8 +3,9 @@
 // nothing itself, so it is safe on any address; a wrong guess costs only
 // the trip.
 //
+//     const std::size_t ahead = Lookahead(list.size(), 16);
 //     for (std::size_t i = 0; i < list.size(); ++i) {
-//         if (i + 16 < list.size()) Prefetch(list[i + 16], 128);
+//         if (i + ahead < list.size()) Prefetch(list[i + ahead], 128);
 //         Visit(*list[i]);
 //     }
 #pragma once
@@ -15,6 +16,15 @@
 namespace platform {
 
 inline constexpr std::size_t kCacheLine = 64;
+// Below this many items a pass's objects stay in the caches from one frame
+// to the next, and asking ahead only costs instructions.
+inline constexpr std::size_t kPrefetchFrom = 4096;
+
+// How far ahead a pass over `count` items should ask: `distance`, or, for a
+// short pass, so far that it never asks.
+constexpr std::size_t Lookahead(std::size_t count, std::size_t distance) {
+    return count >= kPrefetchFrom ? distance : count;
+}
 
 // Every cache line that holds some of the `bytes` bytes from `at`.
 inline void Prefetch(const void* at, std::size_t bytes = 1) {

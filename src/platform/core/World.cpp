@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/core/Prefetch.h"
@@ -205,15 +206,23 @@ void World::RunUpdates() {
         }
         ++kept;
     };
-    for (std::size_t i = 0; i < count; ++i) {
-        // Components lie all over the heap; ask for one well ahead so a long
-        // list does not wait on memory at every step.
-        if (i + kUpdateLookahead < count) Prefetch(updating_[i + kUpdateLookahead], kComponentHead);
-        Component* c = updating_[i];
-        if (c && c->enableCalled_ && c->started_) c->OnUpdate();
-        // Read again: the update (or one before it) may have emptied this slot.
-        keep(updating_[i]);
-    }
+    // Components lie all over the heap; a long list asks for one well ahead
+    // so as not to wait on memory at every step. The short list's loop is
+    // compiled on its own, without the asking.
+    auto pass = [&](auto asksAhead) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if constexpr (asksAhead) {
+                if (i + kUpdateLookahead < count) Prefetch(updating_[i + kUpdateLookahead], kComponentHead);
+            }
+            Component* c = updating_[i];
+            if (c && c->enableCalled_ && c->started_) c->OnUpdate();
+            keep(c);
+        }
+    };
+    if (count >= kPrefetchFrom)
+        pass(std::true_type{});
+    else
+        pass(std::false_type{});
     for (std::size_t i = count; i < updating_.size(); ++i) keep(updating_[i]);
     updating_.resize(kept);
 }

@@ -123,23 +123,13 @@ void BroadPhase::QueryCells(std::size_t index, Cell& low, Cell& high) const {
     high = CellOf(highs_[index]);
 }
 
-void BroadPhase::PrefetchNeighbours(std::size_t index, NeighbourFetch fetch) const {
+void BroadPhase::PrefetchNeighbours(std::size_t index) const {
     if (index >= oversize_.size() || oversize_[index]) return;
     Cell low, high;
     QueryCells(index, low, high);
     for (std::int32_t x = low.x; x <= high.x; ++x)
         for (std::int32_t y = low.y; y <= high.y; ++y)
-            for (std::int32_t z = low.z; z <= high.z; ++z) {
-                const std::uint32_t* bucket = &buckets_[BucketOf({x, y, z})];
-                if (fetch == NeighbourFetch::Buckets) {
-                    Prefetch(bucket);
-                    continue;
-                }
-                if (*bucket == kNone) continue;
-                Prefetch(&lows_[*bucket], sizeof(glm::vec3));
-                Prefetch(&highs_[*bucket], sizeof(glm::vec3));
-                Prefetch(&nextInBucket_[*bucket]);
-            }
+            for (std::int32_t z = low.z; z <= high.z; ++z) Prefetch(&buckets_[BucketOf({x, y, z})]);
 }
 
 // A bucket may hold shapes of other cells, which the bounds test turns away;

@@ -25,11 +25,9 @@ public:
     void Build(const std::vector<Shape>& shapes);
     // Every shape whose bounds meet those of shape `index`, in ascending order.
     void Neighbours(std::size_t index, std::vector<std::size_t>& out) const;
-    // Starts reading what Neighbours(index) will, for a query a little
-    // later: first its buckets, then, once those are in, the shapes they
-    // start with.
-    enum class NeighbourFetch { Buckets, Shapes };
-    void PrefetchNeighbours(std::size_t index, NeighbourFetch fetch) const;
+    // Starts reading the buckets Neighbours(index) will, for a query a
+    // little later.
+    void PrefetchNeighbours(std::size_t index) const;
 
 private:
     struct Cell {

@@ -77,9 +77,10 @@ void PhysicsSystem::TakeSnapshot(World& world, bool withShapes) {
     // A shape reads its collider and then its object: the one is asked for
     // twice as far ahead as the other, so both are there when needed.
     const std::vector<Collider*>& active = Collider::Active();
+    const std::size_t ahead = Lookahead(active.size(), kLookahead);
     for (std::size_t i = 0; i < active.size(); ++i) {
-        if (i + 2 * kLookahead < active.size()) PrefetchCollider(active[i + 2 * kLookahead]);
-        if (withShapes && i + kLookahead < active.size()) PrefetchPlacement(*active[i + kLookahead]);
+        if (i + 2 * ahead < active.size()) PrefetchCollider(active[i + 2 * ahead]);
+        if (withShapes && i + ahead < active.size()) PrefetchPlacement(*active[i + ahead]);
         Collider* c = active[i];
         if (c->world_ != &world) continue;
         if (c->isTrigger) triggers_.push_back(colliders_.size());
@@ -90,9 +91,10 @@ void PhysicsSystem::TakeSnapshot(World& world, bool withShapes) {
 
 void PhysicsSystem::PlaceShapes() {
     shapes_.clear();
+    const std::size_t ahead = Lookahead(colliders_.size(), kLookahead);
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (i + 2 * kLookahead < colliders_.size()) PrefetchCollider(colliders_[i + 2 * kLookahead]);
-        if (i + kLookahead < colliders_.size()) PrefetchPlacement(*colliders_[i + kLookahead]);
+        if (i + 2 * ahead < colliders_.size()) PrefetchCollider(colliders_[i + 2 * ahead]);
+        if (i + ahead < colliders_.size()) PrefetchPlacement(*colliders_[i + ahead]);
         shapes_.push_back(colliders_[i]->WorldShape());
     }
 }
@@ -102,6 +104,7 @@ void PhysicsSystem::PlaceShapes() {
 // component lists and the components. Each is asked for a little nearer
 // than the one before.
 void PhysicsSystem::PrefetchContacts(std::size_t i) const {
+    if (contacts_.size() < kPrefetchFrom) return;
     const auto ahead = [&](std::size_t distance, auto&& fetch) {
         if (i + distance >= contacts_.size()) return;
         const Contact& c = contacts_[i + distance];
@@ -124,8 +127,9 @@ void PhysicsSystem::PrefetchContacts(std::size_t i) const {
 void PhysicsSystem::FindOverlaps() {
     broadPhase_.Build(shapes_);
     nextGuess_ = 0;
+    const std::size_t ahead = Lookahead(colliders_.size(), 1);
     for (std::size_t k = 0; k < triggers_.size(); ++k) {
-        if (k + 1 < triggers_.size()) broadPhase_.PrefetchNeighbours(triggers_[k + 1], BroadPhase::NeighbourFetch::Buckets);
+        if (k + ahead < triggers_.size()) broadPhase_.PrefetchNeighbours(triggers_[k + ahead]);
         const std::size_t t = triggers_[k];
         Collider& trigger = *colliders_[t];
         broadPhase_.Neighbours(t, near_);

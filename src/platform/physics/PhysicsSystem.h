@@ -13,10 +13,11 @@
 //                   then only components still enabled and active hear it.
 //
 // Each trigger is tested only against the colliders near it (BroadPhase.h),
-// and contacts are found by their pair, so a frame costs about the same per
-// collider in a scene of a thousand colliders as in one of a hundred
-// thousand. Switching a collider off costs nothing more when it touches
-// nothing.
+// and contacts are found by their pair (PairIndex.h), so a frame costs about
+// the same per collider in a scene of a thousand colliders as in one of a
+// hundred thousand. Objects on which no component declares a trigger hook
+// (Component::HearsTriggers) are not told at all. Switching a collider off
+// costs nothing more when it touches nothing.
 #pragma once
 
 #include <cstddef>
