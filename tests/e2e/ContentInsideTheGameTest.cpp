@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/Driving.h"
 
 namespace schoolday::testing {
 namespace {
@@ -187,11 +187,7 @@ class DayPlayer {
 public:
     explicit DayPlayer(GameProcess& game) : game_(game) {}
 
-    json Do(const std::string& command) {
-        json answer = game_.Send(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
-        return answer;
-    }
+    json Do(const std::string& command) { return schoolday::testing::Do(game_, command); }
 
     void PlayDay() {
         Do("click GamePlayScreen/TapToStartBtn");
@@ -214,21 +210,10 @@ public:
 private:
     // Polls the task report a tenth of a second apart.
     json WaitForTask(const std::function<bool(const json&)>& ready, double seconds, const char* what) {
-        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
-            json task = Do("state")["task"];
-            if (!task.is_null() && ready(task)) return task;
-            Do("frames 6");
-        }
-        ADD_FAILURE() << "timed out waiting for " << what;
-        return json::object();
+        return schoolday::testing::WaitForTask(game_, ready, seconds, what);
     }
-
     void WaitForState(const std::string& state, double seconds) {
-        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
-            if (Do("state")["gameState"] == state) return;
-            Do("frames 6");
-        }
-        ADD_FAILURE() << "timed out waiting for " << state;
+        schoolday::testing::WaitForState(game_, state, seconds);
     }
 
     void WaitForNextScreen(const json& task, double seconds, const char* what) {

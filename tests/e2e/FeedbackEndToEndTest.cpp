@@ -11,9 +11,7 @@
 
 #include "day/LevelManager.h"
 #include "day/TaskInstruction.h"
-#include "platform/log/Log.h"
-#include "platform/store/SqliteStore.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/Driving.h"
 
 namespace schoolday::testing {
 namespace {
@@ -21,19 +19,9 @@ namespace {
 using nlohmann::json;
 using Task = LevelManager::GamePlayTaskState;
 
-// A save file of a returning player whose next day is `storedDay`.
-std::filesystem::path SaveAtDay(int storedDay) {
-    auto dir = std::filesystem::temp_directory_path() / ("schoolday-feedback-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const auto file = dir / ("day" + std::to_string(storedDay) + ".sqlite");
-    std::filesystem::remove(file);
-    platform::Log log;
-    log.SetEchoToStderr(false);
-    auto store = platform::SqliteStore::Open(file, log);
-    store->SetInt("FirstTimeEntry", 1);
-    store->SetInt("CurrentLevel", storedDay);
-    store->Flush();
-    return file;
+// Where this test keeps its players' saves.
+std::filesystem::path SaveDir() {
+    return std::filesystem::temp_directory_path() / ("schoolday-feedback-" + std::to_string(getpid()));
 }
 
 Task TaskNamed(const std::string& name) {
@@ -51,14 +39,11 @@ struct Tally {
 
 class Player {
 public:
-    explicit Player(int storedDay) : save_(SaveAtDay(storedDay)), game_({"--store", save_.string(), "--seed", "5"}) {}
+    explicit Player(int storedDay)
+        : save_(SaveAtDay(SaveDir(), storedDay)), game_({"--store", save_.string(), "--seed", "5"}) {}
     ~Player() { std::filesystem::remove_all(save_.parent_path()); }
 
-    json Do(const std::string& command) {
-        json answer = game_.Send(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
-        return answer;
-    }
+    json Do(const std::string& command) { return schoolday::testing::Do(game_, command); }
     std::string TextOf(const std::string& path) {
         return Do("get " + path)["components"]["Text"]["text"].get<std::string>();
     }
@@ -74,13 +59,7 @@ public:
     }
 
     json WaitForTask(const std::function<bool(const json&)>& ready, double seconds, const char* what) {
-        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
-            json task = State()["task"];
-            if (!task.is_null() && ready(task)) return task;
-            Do("frames 6");
-        }
-        ADD_FAILURE() << "timed out waiting for " << what;
-        return State()["task"];
+        return schoolday::testing::WaitForTask(game_, ready, seconds, what);
     }
     std::string WaitWhilePlaying(double seconds) {
         for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {

@@ -12,10 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/log/Log.h"
-#include "platform/store/SqliteStore.h"
 #include "tests/render/PngReader.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/Driving.h"
 
 namespace schoolday::testing {
 namespace {
@@ -29,25 +27,10 @@ protected:
     static std::filesystem::path SaveDir() {
         return std::filesystem::temp_directory_path() / ("schoolday-feedback-window-" + std::to_string(getpid()));
     }
-    // The save of a returning player whose next day is `storedDay`.
     static std::filesystem::path SaveAtDay(int storedDay) {
-        std::filesystem::create_directories(SaveDir());
-        const auto file = SaveDir() / ("day" + std::to_string(storedDay) + ".sqlite");
-        std::filesystem::remove(file);
-        platform::Log log;
-        log.SetEchoToStderr(false);
-        auto store = platform::SqliteStore::Open(file, log);
-        store->SetInt("FirstTimeEntry", 1);
-        store->SetInt("CurrentLevel", storedDay);
-        store->Flush();
-        return file;
+        return schoolday::testing::SaveAtDay(SaveDir(), storedDay);
     }
 
-    json Do(WindowProcess& game, const std::string& command) {
-        json answer = game.Send(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
-        return answer;
-    }
     void Shot(WindowProcess& game, const std::string& name) {
         const auto file = std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / ("1280x720-feedback-" + name + ".png");
         Do(game, "screenshot " + file.string());
@@ -58,16 +41,6 @@ protected:
         for (std::size_t i = 4; i < picture.rgba.size() && oneColour; i += 4)
             oneColour = std::equal(picture.rgba.begin(), picture.rgba.begin() + 4, picture.rgba.begin() + long(i));
         EXPECT_FALSE(oneColour) << name << " is blank";
-    }
-    json WaitForTask(WindowProcess& game, const std::function<bool(const json&)>& ready, double seconds,
-                     const char* what) {
-        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
-            json task = Do(game, "state")["task"];
-            if (!task.is_null() && ready(task)) return task;
-            Do(game, "frames 6");
-        }
-        ADD_FAILURE() << "timed out waiting for " << what;
-        return Do(game, "state")["task"];
     }
     void WaitWhilePlaying(WindowProcess& game) {
         for (int step = 0; step < 200 && Do(game, "state")["gameState"] == "GamePlay"; ++step) Do(game, "frames 6");

@@ -13,7 +13,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/Driving.h"
 
 namespace schoolday::testing {
 namespace {
@@ -44,11 +44,7 @@ std::string SizeName(glm::ivec2 size) { return std::to_string(size.x) + "x" + st
 
 class Layout : public ::testing::TestWithParam<glm::ivec2> {
 protected:
-    json Do(const std::string& command) {
-        json answer = game_.Send(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
-        return answer;
-    }
+    json Do(const std::string& command) { return schoolday::testing::Do(game_, command); }
 
     // Reads the screen as it stands and checks it; saves its picture.
     void Check(const std::string& name) {

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/Driving.h"
 
 namespace schoolday::testing {
 namespace {
@@ -17,11 +17,6 @@ using nlohmann::json;
 
 class PauseKeys : public ::testing::Test {
 protected:
-    json Do(WindowProcess& game, const std::string& command) {
-        json answer = game.Send(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
-        return answer;
-    }
     std::string GameState(WindowProcess& game) { return Do(game, "state")["gameState"]; }
     // From a fresh start into the first day, tapped to start.
     void StartADay(WindowProcess& game) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/Driving.h"
 
 namespace schoolday::testing {
 namespace {
@@ -26,11 +26,6 @@ void Xdotool(const std::string& arguments) {
 
 class RealMouse : public ::testing::Test {
 protected:
-    json Do(WindowProcess& game, const std::string& command) {
-        json answer = game.Send(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
-        return answer;
-    }
     // The first day opens with the test, its view the player's to turn.
     void StartTheTest(WindowProcess& game) {
         for (const char* command : {"waitfor AgeSelectionScreen 3.5", "click AgeSelectionScreen/ConfirmBtn",

@@ -14,7 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/store/SqliteStore.h"
 #include "tests/render/PngReader.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/Driving.h"
 
 namespace schoolday::testing {
 namespace {
@@ -91,31 +91,12 @@ protected:
         return game;
     }
 
-    json Do(WindowProcess& game, const std::string& command) {
-        json answer = game.Send(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
-        return answer;
-    }
-
     void IntoTheDay(WindowProcess& game, double settle = 1.0) {
         Do(game, "click MainMenu/PlayBtn");
         Do(game, "click ClassSelectionScreen/TakeJobBtn");
         Do(game, "frames 2");
         Do(game, "click GamePlayScreen/TapToStartBtn");
         Do(game, "wait " + std::to_string(settle));
-    }
-
-    json Task(WindowProcess& game) { return Do(game, "state")["task"]; }
-
-    template <class Ready>
-    json WaitFor(WindowProcess& game, Ready ready, double seconds, const char* what) {
-        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
-            json task = Task(game);
-            if (!task.is_null() && ready(task)) return task;
-            Do(game, "frames 6");
-        }
-        ADD_FAILURE() << "timed out waiting for " << what;
-        return Task(game);
     }
 
     // Saves the screen as scene-NAME.png; no colour may cover half of it.
@@ -145,7 +126,7 @@ TEST_F(SceneShots, TheClassWritesAndTheCheaterLeansOutOfItsPlace) {
     IntoTheDay(*game);
     const Picture writing = Shot(*game, "class-writing");
     ExpectACeiling(writing, "class-writing");
-    const json task = WaitFor(*game, [](const json& t) { return t["cheater"].is_object(); }, 6, "a cheater");
+    const json task = WaitForTask(*game, [](const json& t) { return t["cheater"].is_object(); }, 6, "a cheater");
     Do(*game, "frames 45");
     const Picture cheating = Shot(*game, "class-cheating");
     // The camera has not moved: what changed is the class, and the cheater most.
@@ -156,9 +137,9 @@ TEST_F(SceneShots, TheClassWritesAndTheCheaterLeansOutOfItsPlace) {
 TEST_F(SceneShots, RaisedHandsGoUpAboveTheHeads) {
     auto game = GameOnDay(3);
     IntoTheDay(*game);
-    WaitFor(*game, [](const json& t) { return t["screen"].is_string(); }, 4, "the question");
+    WaitForTask(*game, [](const json& t) { return t["screen"].is_string(); }, 4, "the question");
     const Picture down = Shot(*game, "class-hands-down");
-    WaitFor(*game, [](const json& t) { return !t["handsUp"].empty(); }, 3, "hands up");
+    WaitForTask(*game, [](const json& t) { return !t["handsUp"].empty(); }, 3, "hands up");
     Do(*game, "frames 20");
     const Picture up = Shot(*game, "class-hands-up");
     ExpectACeiling(up, "class-hands-up");
@@ -187,7 +168,8 @@ TEST_F(SceneShots, AHandInNeverFillsTheScreenWithOnePupil) {
         Shot(*game, "hand-in-" + std::to_string(frame));
         Do(*game, "frames 12");
     }
-    const json task = WaitFor(*game, [](const json& t) { return t["screen"].is_string() && t.contains("rows"); }, 4, "a drawing");
+    const json task =
+        WaitForTask(*game, [](const json& t) { return t["screen"].is_string() && t.contains("rows"); }, 4, "a drawing");
     for (const json& row : task["rows"])
         Do(*game, "click " + row[row["rightAnswer"].get<bool>() ? "yes" : "no"]["path"].get<std::string>());
     // ...and, once the verdict is off the screen, the drawing handed back,

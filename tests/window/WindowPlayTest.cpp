@@ -16,7 +16,7 @@
 #include <glm/vec2.hpp>
 
 #include "tests/render/PngReader.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/Driving.h"
 
 namespace schoolday::testing {
 namespace {
@@ -25,12 +25,6 @@ using nlohmann::json;
 
 class WindowedGame : public ::testing::Test {
 protected:
-    json Do(WindowProcess& game, const std::string& command) {
-        json answer = game.Send(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command << " -> " << answer.dump();
-        return answer;
-    }
-
     // Saves the screen as `name` and checks its picture against the last one.
     void Shot(WindowProcess& game, glm::ivec2 size, const std::string& name) {
         const std::filesystem::path file = std::filesystem::path(SCHOOLDAY_SCREENSHOTS) /
@@ -108,29 +102,6 @@ protected:
         EXPECT_EQ(Do(game, "state")["gameState"], "GamePlay");
         Shot(game, size, "08-resumed");
         EXPECT_EQ(game.Quit(), 0) << game.Stderr();
-    }
-
-    json Task(WindowProcess& game) { return Do(game, "state")["task"]; }
-
-    // Plays a tenth of a second at a time until `ready` holds for the task
-    // report, at most `seconds` of game time.
-    json WaitForTask(WindowProcess& game, const std::function<bool(const json&)>& ready, double seconds,
-                     const char* what) {
-        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
-            json task = Task(game);
-            if (!task.is_null() && ready(task)) return task;
-            Do(game, "frames 6");
-        }
-        ADD_FAILURE() << "timed out waiting for " << what;
-        return Task(game);
-    }
-
-    void WaitForState(WindowProcess& game, const std::string& state, double seconds) {
-        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
-            if (Do(game, "state")["gameState"] == state) return;
-            Do(game, "frames 6");
-        }
-        ADD_FAILURE() << "timed out waiting for " << state;
     }
 
     // The buttons of the screen as it stands must also fit a small window;

@@ -117,19 +117,19 @@ void BroadPhase::Consider(std::size_t index, std::size_t other, std::vector<std:
 }
 
 // An ordinary shape that meets this one has its lowest corner at most the
-// widest ordinary shape below this one's: these are the cells to look in.
-void BroadPhase::QueryCells(std::size_t index, Cell& low, Cell& high) const {
-    low = CellOf(lows_[index] - glm::vec3(widest_));
-    high = CellOf(highs_[index]);
+// widest ordinary shape below this one's: these are the buckets to look in.
+template <class Visit>
+void BroadPhase::ForEachQueryBucket(std::size_t index, Visit visit) const {
+    const Cell low = CellOf(lows_[index] - glm::vec3(widest_));
+    const Cell high = CellOf(highs_[index]);
+    for (std::int32_t x = low.x; x <= high.x; ++x)
+        for (std::int32_t y = low.y; y <= high.y; ++y)
+            for (std::int32_t z = low.z; z <= high.z; ++z) visit(buckets_[BucketOf({x, y, z})]);
 }
 
 void BroadPhase::PrefetchNeighbours(std::size_t index) const {
     if (index >= oversize_.size() || oversize_[index]) return;
-    Cell low, high;
-    QueryCells(index, low, high);
-    for (std::int32_t x = low.x; x <= high.x; ++x)
-        for (std::int32_t y = low.y; y <= high.y; ++y)
-            for (std::int32_t z = low.z; z <= high.z; ++z) Prefetch(&buckets_[BucketOf({x, y, z})]);
+    ForEachQueryBucket(index, [](const std::uint32_t& bucket) { Prefetch(&bucket); });
 }
 
 // A bucket may hold shapes of other cells, which the bounds test turns away;
@@ -141,13 +141,9 @@ void BroadPhase::Neighbours(std::size_t index, std::vector<std::size_t>& out) co
         for (std::size_t other = 0; other < lows_.size(); ++other) Consider(index, other, out);
         return;
     }
-    Cell low, high;
-    QueryCells(index, low, high);
-    for (std::int32_t x = low.x; x <= high.x; ++x)
-        for (std::int32_t y = low.y; y <= high.y; ++y)
-            for (std::int32_t z = low.z; z <= high.z; ++z)
-                for (std::uint32_t s = buckets_[BucketOf({x, y, z})]; s != kNone; s = nextInBucket_[s])
-                    Consider(index, s, out);
+    ForEachQueryBucket(index, [&](std::uint32_t first) {
+        for (std::uint32_t s = first; s != kNone; s = nextInBucket_[s]) Consider(index, s, out);
+    });
     for (std::uint32_t other : oversizeList_) Consider(index, other, out);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());

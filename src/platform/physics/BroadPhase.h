@@ -32,10 +32,10 @@ public:
 private:
     struct Cell {
         std::int32_t x, y, z;
-        bool operator==(const Cell&) const = default;
     };
     Cell CellOf(const glm::vec3& point) const;
-    void QueryCells(std::size_t index, Cell& low, Cell& high) const;
+    template <class Visit>
+    void ForEachQueryBucket(std::size_t index, Visit visit) const;
     float MaxExtent(std::size_t index) const;
     std::size_t BucketOf(const Cell& cell) const;
     bool BoundsMeet(std::size_t a, std::size_t b) const;

@@ -1,0 +1,31 @@
+// What tests that drive the real game (GameProcess.h) do again and again:
+// send a command that must succeed, play until the task report or the game
+// state says something, and start from a returning player's save.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/GameProcess.h"
+
+namespace schoolday::testing {
+
+// Sends one command; a refusal fails the test, naming the command.
+nlohmann::json Do(GameProcess& game, const std::string& command);
+
+// Plays a tenth of a second at a time until `ready` holds for the task
+// report, at most `seconds` of game time. On running out it fails the test
+// with "timed out waiting for WHAT" and returns the last report.
+nlohmann::json WaitForTask(GameProcess& game, const std::function<bool(const nlohmann::json&)>& ready,
+                           double seconds, const char* what);
+
+// The same, until the game state is `state`.
+void WaitForState(GameProcess& game, const std::string& state, double seconds);
+
+// A save in `dir` of a returning player whose next day is `storedDay`.
+std::filesystem::path SaveAtDay(const std::filesystem::path& dir, int storedDay);
+
+}  // namespace schoolday::testing
