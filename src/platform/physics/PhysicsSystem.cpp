@@ -19,11 +19,14 @@ bool Counts(const Ref<Collider>& collider) { return collider && collider->IsActi
 // each is a trip to main memory.
 constexpr std::size_t kLookahead = 8;
 
-// A collider's own fields, and a little of its subclass's.
-void PrefetchCollider(const Collider* collider) { Prefetch(collider, sizeof(Collider) + 16); }
-
-// Where a shape is placed from: the object's transform and its parent link.
-void PrefetchPlacement(const Collider& collider) { Prefetch(&collider.GetGameObject(), sizeof(GameObject)); }
+// Asks for the collider twice `ahead` on in `list` (its own fields and a
+// little of its subclass's), and, for a pass that places shapes, for the
+// object of the one `ahead` on, whose transform and parent link a shape is
+// placed from. By the time the pass reaches either, both are there.
+void PrefetchAhead(const std::vector<Collider*>& list, std::size_t i, std::size_t ahead, bool placing) {
+    if (i + 2 * ahead < list.size()) Prefetch(list[i + 2 * ahead], sizeof(Collider) + 16);
+    if (placing && i + ahead < list.size()) Prefetch(&list[i + ahead]->GetGameObject(), sizeof(GameObject));
+}
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() {
@@ -74,13 +77,10 @@ void PhysicsSystem::TakeSnapshot(World& world, bool withShapes) {
     colliders_.clear();
     shapes_.clear();
     triggers_.clear();
-    // A shape reads its collider and then its object: the one is asked for
-    // twice as far ahead as the other, so both are there when needed.
     const std::vector<Collider*>& active = Collider::Active();
     const std::size_t ahead = Lookahead(active.size(), kLookahead);
     for (std::size_t i = 0; i < active.size(); ++i) {
-        if (i + 2 * ahead < active.size()) PrefetchCollider(active[i + 2 * ahead]);
-        if (withShapes && i + ahead < active.size()) PrefetchPlacement(*active[i + ahead]);
+        PrefetchAhead(active, i, ahead, withShapes);
         Collider* c = active[i];
         if (c->world_ != &world) continue;
         if (c->isTrigger) triggers_.push_back(colliders_.size());
@@ -93,8 +93,7 @@ void PhysicsSystem::PlaceShapes() {
     shapes_.clear();
     const std::size_t ahead = Lookahead(colliders_.size(), kLookahead);
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (i + 2 * ahead < colliders_.size()) PrefetchCollider(colliders_[i + 2 * ahead]);
-        if (i + ahead < colliders_.size()) PrefetchPlacement(*colliders_[i + ahead]);
+        PrefetchAhead(colliders_, i, ahead, true);
         shapes_.push_back(colliders_[i]->WorldShape());
     }
 }
