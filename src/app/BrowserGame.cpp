@@ -41,7 +41,6 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
     TellPage("start-step", "session");
     platform::Log& log = session_->Runtime().Logger();
     log.Info("browser: " + renderer_->DriverName());
-    if (!renderer_->Warnings().empty()) log.Warning(renderer_->Warnings());
 
     FitCanvasToPage(*window_);
     app_ = std::make_unique<WindowApp>(*window_, *renderer_, *session_);

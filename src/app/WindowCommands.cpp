@@ -41,7 +41,9 @@ json PixelRect(const platform::Rect& rect) { return json::array({rect.min.x, rec
 // size in pixels (after any shrinking to fit), and whether something drawn
 // above hides them.
 json Texts(WindowApp& app) {
+    app.GetRenderer().NoteTexts(true);
     app.Present();
+    app.GetRenderer().NoteTexts(false);
     platform::Runtime& runtime = app.Session().Runtime();
     json texts = json::array();
     for (const render::DrawnText& drawn : app.GetRenderer().LastTexts())

@@ -51,7 +51,6 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
     platform::Log& log = session.Runtime().Logger();
     log.Info("window: " + renderer->DriverName());
     if (!audioNote.empty()) log.Warning(audioNote);
-    if (!renderer->Warnings().empty()) log.Warning(renderer->Warnings());
 
     WindowApp app(*window, *renderer, session);
     if (options.drive) {

@@ -1,7 +1,6 @@
 #include "render/MeshPass.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>

@@ -63,9 +63,9 @@ void QuadBatch::Add(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uv
     vertices_.push_back({corners[3], {uvMin.x, uvMax.y}, color});
 }
 
-void QuadBatch::Add(const TexturedRect& r, glm::vec4 color, GLuint texture) {
+void QuadBatch::Add(const TexturedRect& r, glm::vec4 color, GLuint texture, float z) {
     const glm::vec3 corners[4] = {
-        {r.min.x, r.min.y, 0.0f}, {r.max.x, r.min.y, 0.0f}, {r.max.x, r.max.y, 0.0f}, {r.min.x, r.max.y, 0.0f}};
+        {r.min.x, r.min.y, z}, {r.max.x, r.min.y, z}, {r.max.x, r.max.y, z}, {r.min.x, r.max.y, z}};
     Add(corners, r.uvMin, r.uvMax, color, texture);
 }
 

@@ -34,8 +34,8 @@ public:
     bool Init(std::string& error);
     void Begin(const glm::mat4& transform);
     void Add(const glm::vec3 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color, GLuint texture);
-    // A flat rectangle at z = 0.
-    void Add(const TexturedRect& rect, glm::vec4 color, GLuint texture);
+    // A flat rectangle at depth z.
+    void Add(const TexturedRect& rect, glm::vec4 color, GLuint texture, float z = 0.0f);
     void End() { Flush(); }
     // How many draws went out since the last ResetDrawCount, for the benchmarks.
     int DrawCount() const { return draws_; }

@@ -110,6 +110,7 @@ std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
     return pixels;
 }
 
+void Renderer::NoteTexts(bool on) { parts_->ui.NoteTexts(on); }
 const std::vector<DrawnText>& Renderer::LastTexts() const { return parts_->ui.Texts(); }
 
 double Renderer::MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer) {

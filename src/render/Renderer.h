@@ -56,9 +56,10 @@ public:
     double MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuffer);
 
     const FrameStats& LastFrame() const { return stats_; }
-    // The texts of the frame drawn last, where and how large they came out.
+    // The texts of the frame drawn last, where and how large they came out;
+    // noted only while NoteTexts is on.
+    void NoteTexts(bool on);
     const std::vector<DrawnText>& LastTexts() const;
-    const std::string& Warnings() const { return warnings_; }
     // The GL driver's own name for itself, for logs and benchmarks.
     std::string DriverName() const;
 
@@ -68,7 +69,6 @@ private:
 
     std::unique_ptr<Parts> parts_;
     FrameStats stats_;
-    std::string warnings_;
 };
 
 }  // namespace schoolday::render

@@ -30,18 +30,6 @@ float ScaleOf(const platform::Widget& widget) {
     return widget.size.y > 0.0f ? (rect.max.y - rect.min.y) / widget.size.y : 1.0f;
 }
 
-// The button a widget belongs to (its own object's or the nearest above it).
-const platform::Button* ButtonOf(const platform::Widget& widget) {
-    for (const platform::GameObject* o = &widget.GetGameObject(); o; o = o->Parent())
-        if (const auto* button = o->GetComponent<platform::Button>()) return button;
-    return nullptr;
-}
-
-bool PartOfAPressedButton(const platform::Widget& widget) {
-    const platform::Button* button = ButtonOf(widget);
-    return button && button->Pressed();
-}
-
 // A button that cannot be pressed now is drawn faded and grey; one held down
 // darker, as if in shadow.
 glm::vec4 FaceColor(const platform::Image& image) {
@@ -86,6 +74,7 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
     ++frame_;
     texts_.clear();
     const platform::UiSystem& ui = runtime.Ui();
+    pressedButton_ = ui.PressedButton();
     ui.WidgetsInDrawOrder(runtime.Scene(), widgets_);
     queue_.Clear();
     for (const platform::Widget* widget : widgets_) DrawWidget(*widget, ui, textures);
@@ -108,7 +97,9 @@ void UiPass::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCac
 void UiPass::DrawWidget(const platform::Widget& widget, const platform::UiSystem& ui, TextureCache& textures) {
     const float scale = ui.Scale();
     platform::Rect rect = ui.ScreenRectOf(widget);
-    if (PartOfAPressedButton(widget)) rect = Moved(rect, {0.0f, -kPressDepth * scale});
+    // Every part of the button held down sinks with it.
+    if (pressedButton_ && platform::UiSystem::ButtonFor(&widget) == pressedButton_)
+        rect = Moved(rect, {0.0f, -kPressDepth * scale});
     if (auto* image = dynamic_cast<const platform::Image*>(&widget)) {
         const GLuint texture = image->sprite ? textures.Get(image->sprite->texture) : 0;
         const glm::vec4 color = FaceColor(*image);
@@ -166,7 +157,7 @@ void UiPass::DrawLabel(const platform::Widget& owner, const Label& label, const 
         words.min = glm::min(words.min, min);
         words.max = glm::max(words.max, max);
     }
-    texts_.push_back({&owner, label.text, rect, words, layout.fontSize * scale});
+    if (notingTexts_) texts_.push_back({&owner, label.text, rect, words, layout.fontSize * scale});
 }
 
 const TextLayout& UiPass::Layout(const std::string& text, float fontSize, glm::vec2 box, platform::TextAlign align,

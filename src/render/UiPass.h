@@ -47,6 +47,9 @@ public:
     void Draw(platform::Runtime& runtime, glm::ivec2 framebuffer, TextureCache& textures, GLuint disc,
               GLuint fontTexture);
     std::size_t WidgetCount() const { return widgets_.size(); }
+    // Whether frames note the texts they draw, for Texts(). Off in play,
+    // where nothing reads them.
+    void NoteTexts(bool on) { notingTexts_ = on; }
     const std::vector<DrawnText>& Texts() const { return texts_; }
 
 private:
@@ -75,6 +78,8 @@ private:
     glm::vec2 framebuffer_{0.0f};
     std::vector<platform::Widget*> widgets_;
     std::vector<DrawnText> texts_;
+    bool notingTexts_ = false;
+    const platform::Button* pressedButton_ = nullptr;
     std::unordered_map<std::string, CachedLayout> layouts_;
     std::uint64_t frame_ = 0;
 };

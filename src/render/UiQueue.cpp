@@ -15,11 +15,7 @@ float UiQueue::DepthOf(std::size_t index) const {
 
 void UiQueue::Send(QuadBatch& batch, std::size_t index) const {
     const Quad& q = quads_[index];
-    const float z = DepthOf(index);
-    const glm::vec3 corners[4] = {
-        {q.rect.min.x, q.rect.min.y, z}, {q.rect.max.x, q.rect.min.y, z},
-        {q.rect.max.x, q.rect.max.y, z}, {q.rect.min.x, q.rect.max.y, z}};
-    batch.Add(corners, q.rect.uvMin, q.rect.uvMax, q.color, q.texture);
+    batch.Add(q.rect, q.color, q.texture, DepthOf(index));
 }
 
 void UiQueue::Draw(QuadBatch& batch, const glm::mat4& transform) const {

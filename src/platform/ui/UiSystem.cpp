@@ -102,11 +102,15 @@ Widget* UiSystem::HitTest(World& world, glm::vec2 screenPoint) const {
     return nullptr;
 }
 
-Button* UiSystem::ButtonFor(Widget* widget) {
+const Button* UiSystem::ButtonFor(const Widget* widget) {
     if (!widget) return nullptr;
-    for (GameObject* o = &widget->GetGameObject(); o; o = o->Parent())
-        if (Button* button = o->GetComponent<Button>()) return button;
+    for (const GameObject* o = &widget->GetGameObject(); o; o = o->Parent())
+        if (const Button* button = o->GetComponent<Button>()) return button;
     return nullptr;
+}
+
+Button* UiSystem::ButtonFor(Widget* widget) {
+    return const_cast<Button*>(ButtonFor(static_cast<const Widget*>(widget)));
 }
 
 void UiSystem::ShowPressed(Button* button, bool pressed) {

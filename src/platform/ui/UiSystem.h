@@ -84,6 +84,12 @@ public:
     Widget* HitTest(World& world, glm::vec2 screenPoint) const;
     // The Button a hit on `widget` would click: on its object or the nearest above.
     static Button* ButtonFor(Widget* widget);
+    static const Button* ButtonFor(const Widget* widget);
+    // The button the pointer holds down and is still over, or null.
+    const Button* PressedButton() const {
+        const Button* button = pressed_.Get();
+        return button && button->Pressed() ? button : nullptr;
+    }
 
     // Once a frame, before updates.
     void RoutePointer(World& world, const InputState& input);
