@@ -1,8 +1,5 @@
 #include "ads/AdsConfig.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <nlohmann/json.hpp>
 
 namespace schoolday {
@@ -142,13 +139,6 @@ AdsConfig DefaultAdsConfig() {
     return config;
 }
 
-bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config, std::string& error) {
-    std::vector<std::string> errors;
-    if (ParseAdsConfig(text, file, config, errors)) return true;
-    error = errors.front();
-    return false;
-}
-
 bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config,
                     std::vector<std::string>& errors) {
     const json root = json::parse(text, nullptr, false);
@@ -175,16 +165,6 @@ bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig&
     }
     config = std::move(read);
     return true;
-}
-
-bool LoadAdsConfig(const std::filesystem::path& file, AdsConfig& config, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read; it should hold the ad configuration of the build";
-        return false;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ParseAdsConfig(text, file.string(), config, error);
 }
 
 }  // namespace schoolday

@@ -3,12 +3,11 @@
 // the consent service of this build behave (fill rates, latencies, video
 // lengths, rewards, placements).
 //
-//     AdsConfig config;
-//     std::string error;
-//     if (!LoadAdsConfig(path, config, error)) log.Error(error);   // config keeps its defaults
+//     AdsConfig config = DefaultAdsConfig();
+//     std::vector<std::string> errors;
+//     if (!ParseAdsConfig(text, "ads.json", config, errors)) ...   // config keeps what it had
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,9 @@ struct AdsConfig {
 // build whose data file cannot be read: nothing fills.
 AdsConfig DefaultAdsConfig();
 
-// False when the file is missing or a field is wrong; `error` then names the
-// file, the field and what it should hold, and `config` is left as it was.
-bool LoadAdsConfig(const std::filesystem::path& file, AdsConfig& config, std::string& error);
-// As LoadAdsConfig, from text already read; `file` names it in the error.
-bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config, std::string& error);
-// As ParseAdsConfig, with every problem, each "FILE: field F should ...".
+// False when a field is wrong; `errors` then gets every problem, each
+// "FILE: field F should ...", naming the file, the field and what it should
+// hold, and `config` is left as it was.
 bool ParseAdsConfig(const std::string& text, const std::string& file, AdsConfig& config,
                     std::vector<std::string>& errors);
 

@@ -48,8 +48,7 @@ int StoreManager::GetTotalEarnedCoins() {
 // spent on a day must survive the game being killed a moment later.
 void StoreManager::SetTotalEarnedCoins(int temp) {
     TotalCoinsEarned = temp;
-    Store().SetInt(GameConstants::TotalCoinsEarned, temp);
-    Store().Flush();
+    GameConstants::SavePrefsData(GameConstants::TotalCoinsEarned, temp);
 }
 
 bool StoreManager::BuyCurrentProduct(int temp) {

@@ -10,6 +10,7 @@
 #include "scene/LevelParts.h"
 #include "scene/RaisedHandReach.h"
 #include "scene/content/DayContent.h"
+#include "scene/content/GameContent.h"
 #include "tasks/FindCheaterController.h"
 #include "tasks/QuestionAnswerController.h"
 #include "tasks/QuestionAnswerManager.h"
@@ -21,7 +22,6 @@ namespace schoolday::scene {
 using platform::GameObject;
 
 namespace {
-constexpr int kClassSize = 6;
 // Pupils face the front of the room (+x), where the teacher stands.
 constexpr float kFacingFront = 90.0f;
 // Waiting pupils face the front of the queue (+z).
@@ -68,7 +68,7 @@ void BuildTestClass(platform::World& world, GameObject& level, LevelManager& dri
     GameObject& group = Group(world, level, "Characters_Sit_FindCheater");
     auto& controller = group.AddComponent<FindCheaterController>();
     controller.SetEnabled(false);
-    for (int seat = 0; seat < kClassSize; ++seat) {
+    for (int seat = 0; seat < kSeatedPupils; ++seat) {
         GameObject& pupil = SeatedPupil(world, group, seat, seat);
         pupil.SetTag("NotCheater");
         auto& effects = pupil.AddComponent<StudentCheatingParticles>();
@@ -88,7 +88,7 @@ void BuildSeatedClass(platform::World& world, GameObject& level, LevelManager& d
 
     GameObject& group = Group(world, level, "Character_SitChairs");
     auto& controller = group.AddComponent<QuestionAnswerController>();
-    for (int seat = 0; seat < kClassSize; ++seat) {
+    for (int seat = 0; seat < kSeatedPupils; ++seat) {
         GameObject& pupil = SeatedPupil(world, group, seat, seat + 2);
         pupil.SetTag("WaitForQuestion");
         AddHandReach(pupil, StudentLook(seat + 2).height);

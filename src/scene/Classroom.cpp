@@ -9,6 +9,7 @@
 #include "scene/Figures.h"
 #include "scene/Furniture.h"
 #include "scene/LevelParts.h"
+#include "scene/content/DayContent.h"
 #include "tasks/SmoothMouseLook.h"
 
 namespace schoolday::scene {

@@ -100,6 +100,17 @@ std::vector<Polyline> Letter(char c) {
     }
     return lines;
 }
+
+// Letters of `cell`-sized strokes side by side, five cells apart, from `origin`.
+void WriteChalk(World& world, GameObject& writing, std::string_view text, glm::vec2 origin, float cell) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const glm::vec2 shift = origin + glm::vec2(5.0f * cell * static_cast<float>(i), 0.0f);
+        for (const Polyline& line : Letter(text[i]))
+            for (std::size_t k = 0; k + 1 < line.size(); ++k)
+                Stroke(world, writing, shift + line[k] * cell, shift + line[k + 1] * cell, cell * 0.5f, 0.0f, kChalk);
+    }
+}
+
 }  // namespace
 
 void PaintedWall(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
@@ -307,23 +318,11 @@ void Chalkboard(World& world, GameObject& parent, glm::vec3 at, float yaw, glm::
     const float letters = static_cast<float>(text.size());
     const float cell = std::min(size.x * 0.75f / (letters * 5.0f), size.y * 0.35f / 6.0f);
     const glm::vec2 origin{-letters * 5.0f * cell * 0.5f, size.y * 0.05f};
-    for (std::size_t i = 0; i < text.size(); ++i)
-        for (const Polyline& line : Letter(text[i]))
-            for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-                const glm::vec2 shift = origin + glm::vec2(5.0f * cell * static_cast<float>(i), 0.0f);
-                Stroke(world, writing, shift + line[k] * cell, shift + line[k + 1] * cell, cell * 0.5f, 0.0f, kChalk);
-            }
+    WriteChalk(world, writing, text, origin, cell);
     // A line to underline it, and a sum below.
     Stroke(world, writing, {origin.x, origin.y - cell * 1.5f}, {-origin.x, origin.y - cell * 1.5f}, cell * 0.4f, 0.0f,
            kChalk);
-    const std::string_view sum = "2+3=5";
-    const float small = cell * 0.6f;
-    for (std::size_t i = 0; i < sum.size(); ++i)
-        for (const Polyline& line : Letter(sum[i]))
-            for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-                const glm::vec2 shift{-size.x * 0.3f + 5.0f * small * static_cast<float>(i), -size.y * 0.38f};
-                Stroke(world, writing, shift + line[k] * small, shift + line[k + 1] * small, small * 0.5f, 0.0f, kChalk);
-            }
+    WriteChalk(world, writing, "2+3=5", {-size.x * 0.3f, -size.y * 0.38f}, cell * 0.6f);
 }
 
 void PottedPlant(World& world, GameObject& parent, glm::vec3 at, float scale) {

@@ -1,13 +1,14 @@
 // The pieces of a level template, built by LevelTemplates.cpp for each day.
 #pragma once
 
-#include "day/LevelManager.h"
 #include <glm/vec3.hpp>
 
+#include "day/LevelManager.h"
 #include "platform/core/World.h"
-#include "scene/content/DayContent.h"
 
 namespace schoolday::scene {
+
+struct DayContent;
 
 // Classroom coordinates, relative to the level: the floor, the teacher's
 // desk at the front (small x) and the class facing it (larger x).

@@ -7,6 +7,10 @@
 
 namespace schoolday {
 
+std::string CatchCount::TextFor(int caught) {
+    return "Caught " + std::to_string(caught) + " of " + std::to_string(FindCheaterController::kCatchesToWin);
+}
+
 void CatchCount::OnEnable() {
     LevelManager* level = CurrentLevel();
     if (!level || !level->Characters_Sit_FindCheater || !CaughtCount_Text) return;

@@ -15,15 +15,10 @@ namespace schoolday {
 class CatchCount : public platform::ComponentOf<CatchCount> {
 public:
     static constexpr std::string_view kTypeName = "CatchCount";
-    // Catches that end the test.
-    static constexpr int kCatchesInTest = 3;
-
     // The count's card; its words are the text beneath it.
     platform::Ref<platform::GameObject> CaughtCount_Text;
 
-    static std::string TextFor(int caught) {
-        return "Caught " + std::to_string(caught) + " of " + std::to_string(kCatchesInTest);
-    }
+    static std::string TextFor(int caught);
 
     void Reflect(platform::FieldVisitor& v) override { Field(v, "CaughtCount_Text", CaughtCount_Text); }
 

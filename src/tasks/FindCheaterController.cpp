@@ -19,7 +19,6 @@ using platform::Ref;
 
 namespace {
 constexpr int kStudentsWhoCanCheat = 5;
-constexpr int kCatchesToWin = 3;
 constexpr float kFillPerFrame = 0.01f;
 const glm::vec3 kCameraBack{4.36f, -4.9f, -14.65f};
 
@@ -79,7 +78,7 @@ platform::Routine FindCheaterController::StudentCheat() {
             SetRootMotion(student.Get(), true);
         }
         SetCheatingEffect(false);
-        if (StudentCatch > 2) co_return;
+        if (StudentCatch >= kCatchesToWin) co_return;
     }
 }
 

@@ -17,6 +17,8 @@ namespace schoolday {
 class FindCheaterController : public platform::ComponentOf<FindCheaterController> {
 public:
     static constexpr std::string_view kTypeName = "FindCheaterController";
+    // Catches that end the test.
+    static constexpr int kCatchesToWin = 3;
 
     std::vector<platform::Ref<platform::GameObject>> StudentsInClass;
     platform::Ref<platform::GameObject> CrossHair;

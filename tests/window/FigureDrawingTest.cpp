@@ -17,6 +17,7 @@
 #include "render/SceneWalk.h"
 #include "scene/Figures.h"
 #include "scene/LevelParts.h"
+#include "scene/content/DayContent.h"
 #include "scene/Rooms.h"
 
 namespace schoolday::testing {

@@ -23,11 +23,15 @@ bool RoutineRunner::OwnerStillValid(const Slot& slot) const {
     return slot.ownerLife->alive && slot.owner->epoch_ == slot.epoch && slot.owner->GetGameObject().ActiveInHierarchy();
 }
 
+void RoutineRunner::Drop(Slot& slot) {
+    slot.handle.destroy();
+    slot.handle = nullptr;
+    slot.finished = true;
+}
+
 bool RoutineRunner::ScheduleNextWait(Slot& slot) {
     if (slot.handle.done()) {
-        slot.handle.destroy();
-        slot.handle = nullptr;
-        slot.finished = true;
+        Drop(slot);
         return false;
     }
     const WaitRequest wait = slot.handle.promise().wait;
@@ -73,19 +77,13 @@ void RoutineRunner::Advance() {
     for (std::size_t i = 0; i < count; ++i) {
         if (slots_[i].finished) continue;
         checkOwners = checkOwners || ownersChanged_;
-        if (checkOwners && !OwnerStillValid(slots_[i])) {
-            slots_[i].handle.destroy();
-            slots_[i].handle = nullptr;
-            slots_[i].finished = true;
+        // A due routine always looks at its owner before it runs.
+        const bool due = IsDue(slots_[i]);
+        if ((checkOwners || due) && !OwnerStillValid(slots_[i])) {
+            Drop(slots_[i]);
             continue;
         }
-        if (!IsDue(slots_[i])) continue;
-        if (!checkOwners && !OwnerStillValid(slots_[i])) {
-            slots_[i].handle.destroy();
-            slots_[i].handle = nullptr;
-            slots_[i].finished = true;
-            continue;
-        }
+        if (!due) continue;
         Routine::Handle handle = slots_[i].handle;
         handle.resume();
         ScheduleNextWait(slots_[i]);

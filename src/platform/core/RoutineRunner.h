@@ -48,6 +48,8 @@ private:
     };
 
     bool OwnerStillValid(const Slot& slot) const;
+    // Ends the routine where it stands, without running it further.
+    void Drop(Slot& slot);
     // After a step: either the routine is done (frame destroyed) or its next
     // wait is recorded in the slot.
     bool ScheduleNextWait(Slot& slot);

@@ -241,7 +241,6 @@ void World::DestroyImmediate(GameObject& object) {
         o->destroyed_ = true;
         o->activeInHierarchy_ = false;
     }
-    routines_.NoteOwnerChange();
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) o->DeactivateComponent(*o->components_[i]);
     for (GameObject* o : subtree)

@@ -262,7 +262,7 @@ ContentReport CheckContent(const ContentSource& source) {
     // A days file that is not a list of days at all has nothing to warn about.
     const bool fileReadable = std::none_of(report.errors.begin(), report.errors.end(),
                                            [](const ContentError& e) { return e.day == 0 && e.file.ends_with("days.json"); });
-    if (fileReadable) report.warnings = WarnAboutDays(content.days, source.Read("days.json", "days").file);
+    if (fileReadable) report.warnings = WarnAboutDays(content.days, content.daysFile);
     return report;
 }
 

@@ -4,7 +4,9 @@ namespace schoolday::scene {
 
 GameContent LoadGameContent(const ContentSource& source) {
     GameContent content;
-    content.days = LoadDays(source.Read("days.json", "days"), ContentLimits{kSeatedPupils});
+    const ContentText days = source.Read("days.json", "days");
+    content.daysFile = days.file;
+    content.days = LoadDays(days, ContentLimits{kSeatedPupils});
 
     const ContentText classes = source.Read("classes.json", "classes and prices");
     if (classes.error)

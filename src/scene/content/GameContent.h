@@ -24,6 +24,8 @@ constexpr int kSeatedPupils = 6;
 
 struct GameContent {
     LoadedContent days;
+    // What the days file is called in messages.
+    std::string daysFile;
     CareerData career = DefaultCareerData();
     AdsConfig ads = DefaultAdsConfig();
     // What is wrong with classes.json and ads.json, each problem naming
