@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Widget.h"
@@ -29,7 +30,8 @@ bool IsOneOf(const platform::Component& c) {
 bool IsRuntimePart(const platform::Component& c) {
     return IsOneOf<platform::Collider, platform::Rigidbody, platform::Animator, platform::Camera, platform::Widget,
                    platform::Canvas, platform::SpriteRenderer, platform::MeshRenderer, platform::ParticleEffect,
-                   platform::AudioSource, platform::AdOverlayView, platform::AdServices, platform::ConsentFormView>(c);
+                   platform::AudioSource, platform::AdOverlayView, platform::AdServices, platform::ConsentFormView,
+                   platform::Anchor>(c);
 }
 }  // namespace
 

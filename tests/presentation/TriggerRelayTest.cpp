@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteRenderer.h"
 #include "presentation/SimpleTriggerHandler.h"
@@ -112,6 +113,7 @@ TEST_F(TriggerRelay, LooksForTheFirstScriptPastEveryRuntimePart) {
         {"sound", [](platform::GameObject& o) { o.AddComponent<platform::AudioSource>(); }},
         {"canvas", [](platform::GameObject& o) { o.AddComponent<platform::Canvas>(); }},
         {"widget", [](platform::GameObject& o) { o.AddComponent<platform::Image>(); }},
+        {"anchor", [](platform::GameObject& o) { o.AddComponent<platform::Anchor>(); }},
     };
     relay->withComponent = true;
     for (const Case& c : cases) {
