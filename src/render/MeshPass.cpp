@@ -74,9 +74,10 @@ bool MeshPass::Init(std::string& error) {
     return true;
 }
 
-void MeshPass::Append(const MeshDraw& mesh, glm::vec3 eye, std::vector<Vertex>& out) const {
+void MeshPass::Append(const Ordered& ordered, glm::vec3 eye, std::vector<Vertex>& out) const {
+    const MeshDraw& mesh = *ordered.mesh;
+    const float extent = ordered.extent;
     const glm::mat3 linear(mesh.model);
-    const float extent = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
     const auto index = static_cast<std::size_t>(mesh.mesh);
     const std::vector<MeshVertex>& shape =
         extent < kTinyPart ? tinyShapes_[index] : extent < kSmallPart ? smallShapes_[index] : shapes_[index];
@@ -93,8 +94,11 @@ void MeshPass::Append(const MeshDraw& mesh, glm::vec3 eye, std::vector<Vertex>& 
         if (glm::dot(normal, first - eye) >= 0.0f) continue;
         const glm::vec3 lit = Lit(glm::vec3(mesh.color), normal);
         const std::array<std::uint8_t, 4> color{Byte(lit.r), Byte(lit.g), Byte(lit.b), alpha};
-        for (std::size_t k : {std::size_t{0}, mirrored ? std::size_t{2} : std::size_t{1}, mirrored ? std::size_t{1} : std::size_t{2}})
-            out.push_back({glm::vec3(mesh.model * glm::vec4(shape[i + k].position, 1.0f)), color});
+        const glm::vec3 second = glm::vec3(mesh.model * glm::vec4(shape[i + 1].position, 1.0f));
+        const glm::vec3 third = glm::vec3(mesh.model * glm::vec4(shape[i + 2].position, 1.0f));
+        out.push_back({first, color});
+        out.push_back({mirrored ? third : second, color});
+        out.push_back({mirrored ? second : third, color});
     }
 }
 
@@ -130,7 +134,7 @@ void MeshPass::Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewPr
         if (!MayShow(planes, m.model, extent)) continue;
         float distance = DistanceTo(m.model, glm::inverse(m.model), eye);
         if (extent > kShellSize) distance += 1000.0f;
-        (m.color.a >= 1.0f ? solidOrder_ : seeThroughOrder_).push_back({&m, distance});
+        (m.color.a >= 1.0f ? solidOrder_ : seeThroughOrder_).push_back({&m, distance, extent});
     }
     std::sort(solidOrder_.begin(), solidOrder_.end(),
               [](const Ordered& a, const Ordered& b) { return a.distance < b.distance; });
@@ -138,8 +142,8 @@ void MeshPass::Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewPr
               [](const Ordered& a, const Ordered& b) { return a.distance > b.distance; });
     solid_.clear();
     seeThrough_.clear();
-    for (const Ordered& o : solidOrder_) Append(*o.mesh, eye, solid_);
-    for (const Ordered& o : seeThroughOrder_) Append(*o.mesh, eye, seeThrough_);
+    for (const Ordered& o : solidOrder_) Append(o, eye, solid_);
+    for (const Ordered& o : seeThroughOrder_) Append(o, eye, seeThrough_);
 
     const bool counting = FragmentCount::Counting();
     (counting ? counting_ : program_).Use();

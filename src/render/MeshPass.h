@@ -51,9 +51,11 @@ private:
     struct Ordered {
         const MeshDraw* mesh;
         float distance;
+        // Its longest axis in the world, which picks the shape's detail.
+        float extent;
     };
 
-    void Append(const MeshDraw& mesh, glm::vec3 eye, std::vector<Vertex>& out) const;
+    void Append(const Ordered& ordered, glm::vec3 eye, std::vector<Vertex>& out) const;
     void Submit(const std::vector<Vertex>& vertices);
 
     ShaderProgram program_, counting_;
