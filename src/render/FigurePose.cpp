@@ -281,13 +281,7 @@ glm::mat4 PoseMatrix(const FigurePose& pose) {
     return glm::rotate(m, glm::radians(pose.bow), kX);
 }
 
-bool IsJoint(std::string_view n) {
-    return n == rig::kTorso || n == rig::kHead || n == rig::kArmL || n == rig::kArmR || n == rig::kElbowL ||
-           n == rig::kElbowR || n == rig::kLegL || n == rig::kLegR || n == rig::kKneeL || n == rig::kKneeR ||
-           n == rig::kSmile || n == rig::kFrown || n == rig::kShadow;
-}
-
-glm::mat4 JointMatrix(const FigurePose& p, std::string_view joint) {
+std::optional<glm::mat4> JointMatrix(const FigurePose& p, std::string_view joint) {
     if (joint == rig::kTorso) return Turn(p.torsoTurn, kY) * Turn(p.torsoSide, kZ) * Turn(p.torsoBow, kX);
     if (joint == rig::kHead) return Turn(p.headTurn, kY) * Turn(p.headTilt, kZ) * Turn(p.headNod, kX);
     if (joint == rig::kArmL) return Limb(p.armLForward, -p.armLOut);
@@ -301,7 +295,7 @@ glm::mat4 JointMatrix(const FigurePose& p, std::string_view joint) {
     if (joint == rig::kShadow) return glm::inverse(PoseMatrix(p));
     if (joint == rig::kSmile) return glm::mat4(p.mood >= 0.0f ? 1.0f : 0.0f);
     if (joint == rig::kFrown) return glm::mat4(p.mood < 0.0f ? 1.0f : 0.0f);
-    return glm::mat4(1.0f);
+    return std::nullopt;
 }
 
 }  // namespace schoolday::render

@@ -7,9 +7,10 @@
 //
 //     const FigurePose pose = PoseOf(animator);
 //     glm::mat4 drawn = figureWorld * PoseMatrix(pose);
-//     // a joint beneath it: parentDrawn * jointLocal * JointMatrix(pose, jointName)
+//     // a joint beneath it: parentDrawn * jointLocal * *JointMatrix(pose, jointName)
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include <glm/mat4x4.hpp>
@@ -48,9 +49,8 @@ FigurePose PoseFor(std::string_view state, float stateTime, float stateLength);
 FigurePose PoseOf(const platform::Animator& animator);
 FigurePose Blend(const FigurePose& from, const FigurePose& to, float t);
 glm::mat4 PoseMatrix(const FigurePose& pose);
-// The turn of the joint called `joint` at its pivot; identity for any other
-// name. A mouth the mood does not show is scaled away.
-bool IsJoint(std::string_view name);
-glm::mat4 JointMatrix(const FigurePose& pose, std::string_view joint);
+// The turn of the joint called `joint` at its pivot; nothing for a name
+// that is not a joint. A mouth the mood does not show is scaled away.
+std::optional<glm::mat4> JointMatrix(const FigurePose& pose, std::string_view joint);
 
 }  // namespace schoolday::render

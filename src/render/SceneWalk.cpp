@@ -37,8 +37,8 @@ void Walk(const GameObject& object, const glm::mat4& parentWorld, const FigurePo
         own = PoseOf(*animator);
         pose = &own;
         world *= PoseMatrix(own);
-    } else if (pose && IsJoint(object.Name())) {
-        world *= JointMatrix(*pose, object.Name());
+    } else if (pose) {
+        if (const std::optional<glm::mat4> joint = JointMatrix(*pose, object.Name())) world *= *joint;
     }
     CollectComponents(object, world, out);
     for (const GameObject* child : object.Children()) Walk(*child, world, pose, out);
