@@ -206,18 +206,12 @@ void BuildClassSelection(SceneParts& parts, const CareerData& career) {
 GameObject& MakeSelectableTeacher(SceneParts& parts, GameObject& group, const std::string& name, const char* tag,
                                   bool male, glm::vec3 feet) {
     const FigureLook look = TeacherLook(male);
-    GameObject& figure = parts.world.CreateObject(name, &group);
+    GameObject& figure = MakeFigure(parts.world, group, name, feet, 180.0f, look);
     figure.SetTag(tag);
-    figure.GetTransform().SetLocalPosition(feet);
-    figure.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    auto& animator = figure.AddComponent<platform::Animator>();
-    animator.states = platform::Animator::StandardFigureStates();
-    animator.applyRootMotion = false;
-    auto& collider = figure.AddComponent<platform::BoxCollider>();
-    collider.center = {0.0f, look.height * 0.5f, 0.0f};
-    collider.size = {0.6f, look.height, 0.5f};
+    figure.GetComponent<platform::Animator>()->applyRootMotion = false;
+    // A little wider than a pupil's, to be easy to tap.
+    figure.GetComponent<platform::BoxCollider>()->size = {0.6f, look.height, 0.5f};
     const float h = look.height;
-    AddFigureBody(parts.world, figure, look);
     GameObject& cheer = MakeProp(parts.world, figure, "Cheer", {0.0f, h + 0.35f, 0.0f}, {0.2f, 0.2f, 0.2f},
                                  {1.0f, 0.45f, 0.6f, 1.0f}, platform::PrimitiveMesh::Sphere);
     cheer.SetActive(false);

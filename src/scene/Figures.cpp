@@ -172,6 +172,8 @@ GameObject& MakeShadow(World& world, GameObject& parent, glm::vec3 localCentre, 
     return shadow;
 }
 
+namespace {
+// The drawn body: the shadow and the hips, with everything beneath them.
 void AddFigureBody(World& world, GameObject& figure, const FigureLook& look) {
     const rig::Proportions p = rig::ProportionsOf(look.height);
     const float width = look.outfit == Outfit::Student ? 0.17f : 0.2f;
@@ -197,6 +199,7 @@ void AddFigureBody(World& world, GameObject& figure, const FigureLook& look) {
     GameObject& head = Joint(world, torso, rig::kHead, {0.0f, p.neck - 0.03f, 0.0f});
     Face(world, head, look, p.headSize * 1.25f);
 }
+}  // namespace
 
 GameObject& MakeFigure(World& world, GameObject& parent, const std::string& name, glm::vec3 localFeet, float yawDegrees,
                        const FigureLook& look, Placement placement) {

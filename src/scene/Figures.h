@@ -40,14 +40,12 @@ FigureLook TeacherLook(bool male);
 // covers it sitting, with its arms on the desk.
 enum class Placement { Standing, Seated };
 
-// `yawDegrees` turns the figure about the up axis (0 faces +z).
+// `yawDegrees` turns the figure about the up axis (0 faces +z). The drawn
+// body is exactly two children, the shadow and the hips, so an object added
+// after them is the third child.
 platform::GameObject& MakeFigure(platform::World& world, platform::GameObject& parent, const std::string& name,
                                  glm::vec3 localFeet, float yawDegrees, const FigureLook& look,
                                  Placement placement = Placement::Standing);
-
-// The drawn body of a figure under `figure`: exactly two children, the
-// shadow and the hips, so an object added after them is the third child.
-void AddFigureBody(platform::World& world, platform::GameObject& figure, const FigureLook& look);
 
 // `color` made lighter or darker by `factor`, as solid as it was.
 inline glm::vec4 Shade(glm::vec4 color, float factor) { return {glm::vec3(color) * factor, color.a}; }
