@@ -26,6 +26,7 @@
 #include "scene/SceneParts.h"
 #include "scene/content/GameContent.h"
 #include "scene/UiFactory.h"
+#include "scene/MarkGlyphs.h"
 #include "scene/UiIcons.h"
 
 namespace schoolday::scene {
@@ -247,7 +248,7 @@ void BuildTeacherSelection(SceneParts& parts) {
         AnchorTo(tag, kCentre);
         MakeLabel(parts.world, tag, "Name", {665, 360}, {220, 50}, caption, 30.0f).color = kInk;
         GameObject& mark = MakePanel(parts.world, tag, tickName, {530, 360}, {40, 40}, kInk, false);
-        mark.GetComponent<platform::Image>()->sprite = TickSprite();
+        mark.GetComponent<platform::Image>()->sprite = MarkSprite(Mark::Tick);
         backing = *tag.GetComponent<platform::Image>();
         tick = mark;
     };

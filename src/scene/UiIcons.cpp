@@ -93,11 +93,4 @@ std::shared_ptr<const platform::Sprite> SpeakerSprite(bool soundOn) {
     return soundOn ? on : off;
 }
 
-std::shared_ptr<const platform::Sprite> TickSprite() {
-    static const auto tick = Paint("tick", [](float x, float y) {
-        return std::max(Segment(x, y, 0.15f, 0.50f, 0.40f, 0.25f, 0.12f), Segment(x, y, 0.40f, 0.25f, 0.86f, 0.78f, 0.12f));
-    });
-    return tick;
-}
-
 }  // namespace schoolday::scene

@@ -11,7 +11,5 @@ namespace schoolday::scene {
 
 std::shared_ptr<const platform::Sprite> LockSprite();
 std::shared_ptr<const platform::Sprite> SpeakerSprite(bool soundOn);
-// A tick, for the chosen one of several.
-std::shared_ptr<const platform::Sprite> TickSprite();
 
 }  // namespace schoolday::scene
