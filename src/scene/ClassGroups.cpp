@@ -52,7 +52,7 @@ void AddHandReach(GameObject& pupil, float height) {
     auto& hand = pupil.AddComponent<platform::BoxCollider>();
     hand.center = {0.24f, shoulder + reach * 0.5f, 0.05f};
     hand.size = {0.2f, reach, 0.24f};
-    pupil.AddComponent<RaisedHandReach>();
+    pupil.AddComponent<RaisedHandReach>().Reach = &hand;
 }
 
 GameObject& Effect(platform::World& world, GameObject& pupil, const std::string& name, glm::vec4 color, glm::vec3 at) {
