@@ -61,10 +61,7 @@ MeshPass::~MeshPass() {
 
 bool MeshPass::Init(std::string& error) {
     if (!program_.Build(kColoredVertexShader, kColoredFragmentShader, {"aPosition", "aColor"}, error)) return false;
-    if (!counting_.Build(kColoredVertexShader, FragmentCount::kCountingFragmentShader, {"aPosition", "aColor"}, error))
-        return false;
     viewProjectionUniform_ = program_.Uniform("uViewProjection");
-    countingViewProjectionUniform_ = counting_.Uniform("uViewProjection");
     for (platform::PrimitiveMesh mesh : kPrimitives) {
         shapes_[static_cast<std::size_t>(mesh)] = BuildPrimitive(mesh);
         smallShapes_[static_cast<std::size_t>(mesh)] = BuildPrimitive(mesh, PrimitiveDetail::Coarse);
@@ -145,9 +142,11 @@ void MeshPass::Draw(const std::vector<MeshDraw>& meshes, const glm::mat4& viewPr
     for (const Ordered& o : solidOrder_) Append(o, eye, solid_);
     for (const Ordered& o : seeThroughOrder_) Append(o, eye, seeThrough_);
 
-    const bool counting = FragmentCount::Counting();
-    (counting ? counting_ : program_).Use();
-    glUniformMatrix4fv(counting ? countingViewProjectionUniform_ : viewProjectionUniform_, 1, GL_FALSE,
+    GLint matrix = viewProjectionUniform_;
+    if (!FragmentCount::Counting() ||
+        !counting_.Use(kColoredVertexShader, {"aPosition", "aColor"}, "uViewProjection", matrix))
+        program_.Use();
+    glUniformMatrix4fv(matrix, 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -25,6 +25,7 @@
 #include "render/Gl.h"
 #include "render/PrimitiveMeshes.h"
 #include "render/SceneWalk.h"
+#include "render/CountingProgram.h"
 #include "render/ShaderProgram.h"
 
 namespace schoolday::render {
@@ -58,8 +59,9 @@ private:
     void Append(const Ordered& ordered, glm::vec3 eye, std::vector<Vertex>& out) const;
     void Submit(const std::vector<Vertex>& vertices);
 
-    ShaderProgram program_, counting_;
-    GLint viewProjectionUniform_ = -1, countingViewProjectionUniform_ = -1;
+    ShaderProgram program_;
+    CountingProgram counting_;
+    GLint viewProjectionUniform_ = -1;
     GLuint buffer_ = 0;
     std::size_t bufferBytes_ = 0;
     // Each primitive in full, and coarser ones for small and tiny parts.

@@ -19,10 +19,6 @@ bool QuadBatch::Init(std::string& error) {
     if (!program_.Build(kTexturedVertexShader, kTexturedFragmentShader, {"aPosition", "aUv", "aColor"}, error))
         return false;
     transformUniform_ = program_.Uniform("uTransform");
-    if (!counting_.Build(kTexturedVertexShader, FragmentCount::kCountingFragmentShader, {"aPosition", "aUv", "aColor"},
-                         error))
-        return false;
-    countingTransformUniform_ = counting_.Uniform("uTransform");
     program_.Use();
     glUniform1i(program_.Uniform("uTexture"), 0);
 
@@ -44,9 +40,11 @@ bool QuadBatch::Init(std::string& error) {
 }
 
 void QuadBatch::Begin(const glm::mat4& transform) {
-    const bool counting = FragmentCount::Counting();
-    (counting ? counting_ : program_).Use();
-    glUniformMatrix4fv(counting ? countingTransformUniform_ : transformUniform_, 1, GL_FALSE, glm::value_ptr(transform));
+    GLint matrix = transformUniform_;
+    if (!FragmentCount::Counting() ||
+        !counting_.Use(kTexturedVertexShader, {"aPosition", "aUv", "aColor"}, "uTransform", matrix))
+        program_.Use();
+    glUniformMatrix4fv(matrix, 1, GL_FALSE, glm::value_ptr(transform));
     vertices_.clear();
     texture_ = 0;
 }

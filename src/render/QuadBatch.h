@@ -19,6 +19,7 @@
 #include <glm/vec4.hpp>
 
 #include "render/Gl.h"
+#include "render/CountingProgram.h"
 #include "render/ShaderProgram.h"
 #include "render/UiShapes.h"
 
@@ -51,8 +52,8 @@ private:
 
     void Flush();
 
-    ShaderProgram program_, counting_;
-    GLint countingTransformUniform_ = -1;
+    ShaderProgram program_;
+    CountingProgram counting_;
     GLint transformUniform_ = -1;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Vertex> vertices_;
