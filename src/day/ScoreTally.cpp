@@ -20,7 +20,6 @@ void ScoreTally::Count(int taskIndex, Task task, bool right) {
     score.Task = task;
     score.Played = true;
     (right ? score.Right : score.Wrong) += 1;
-    score.Salary += right ? 1 : -1;
 }
 
 TaskScore ScoreTally::ScoreOf(int taskIndex) const {
@@ -30,7 +29,7 @@ TaskScore ScoreTally::ScoreOf(int taskIndex) const {
 
 int ScoreTally::DayTotal() const {
     int total = 0;
-    for (const TaskScore& score : Tasks) total += score.Salary;
+    for (const TaskScore& score : Tasks) total += score.Salary();
     return total;
 }
 

@@ -22,14 +22,15 @@ struct TaskScore {
     bool Played = false;
     int Right = 0;
     int Wrong = 0;
-    int Salary = 0;
+
+    // A point for each right decision, one off for each wrong one.
+    int Salary() const { return Right - Wrong; }
 
     void Reflect(platform::FieldVisitor& v) {
         Field(v, "Task", Task);
         Field(v, "Played", Played);
         Field(v, "Right", Right);
         Field(v, "Wrong", Wrong);
-        Field(v, "Salary", Salary);
     }
 };
 
