@@ -33,19 +33,8 @@ std::vector<MipLevel> SmallerLevels(int width, int height, const std::vector<std
 }
 
 GLuint UploadFontTexture(const FontAtlas& font) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, font.Width(), font.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, font.Pixels().data());
-    GLint index = 1;
-    for (const MipLevel& level : SmallerLevels(font.Width(), font.Height(), font.Pixels()))
-        glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return id;
+    const std::vector<MipLevel> smaller = SmallerLevels(font.Width(), font.Height(), font.Pixels());
+    return TextureCache::Upload(font.Width(), font.Height(), font.Pixels().data(), true, &smaller);
 }
 
 }  // namespace schoolday::render

@@ -12,14 +12,9 @@
 
 #include "render/FontAtlas.h"
 #include "render/Gl.h"
+#include "render/TextureCache.h"
 
 namespace schoolday::render {
-
-struct MipLevel {
-    int width = 0, height = 0;
-    // RGBA, rows from the top.
-    std::vector<std::uint8_t> rgba;
-};
 
 // Every level below the picture itself, each half the one above (never less
 // than one pixel a side), down to 1x1; each pixel the mean of the two by two

@@ -14,7 +14,8 @@ TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.id);
 }
 
-GLuint TextureCache::Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
+GLuint TextureCache::Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps,
+                            const std::vector<MipLevel>* smaller) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -22,7 +23,14 @@ GLuint TextureCache::Upload(int width, int height, const std::uint8_t* rgba, boo
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     // ES 2 mipmaps only power-of-two pictures.
     const bool mip = mipmaps && IsPowerOfTwo(width) && IsPowerOfTwo(height);
-    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mip && smaller) {
+        GLint index = 1;
+        for (const MipLevel& level : *smaller)
+            glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+    } else if (mip) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -13,11 +13,19 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ui/Texture.h"
 #include "render/Gl.h"
 
 namespace schoolday::render {
+
+// One level of a mipmap made on the CPU.
+struct MipLevel {
+    int width = 0, height = 0;
+    // RGBA, rows from the top.
+    std::vector<std::uint8_t> rgba;
+};
 
 class TextureCache {
 public:
@@ -35,7 +43,10 @@ public:
     std::size_t Size() const { return entries_.size(); }
 
     // An RGBA picture as a GL texture, linear filtered, clamped at its edges.
-    static GLuint Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps);
+    // With `smaller`, those are the mipmap's lower levels instead of ones
+    // the GL makes.
+    static GLuint Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps,
+                         const std::vector<MipLevel>* smaller = nullptr);
 
 private:
     struct Entry {
