@@ -11,8 +11,7 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
 }  // namespace
 
 int RunContentCheck(const Options& options, std::ostream& out) {
-    const scene::ContentSource source = options.contentFolder ? scene::ContentSource::Folder(*options.contentFolder)
-                                                              : scene::ContentSource::BuiltIn();
+    const scene::ContentSource source = scene::ContentSource::FolderOrBuiltIn(options.contentFolder);
     const scene::ContentReport report = scene::CheckContent(source);
     for (const scene::ContentError& error : report.errors) out << "error: " << error.Text() << "\n";
     for (const scene::ContentError& warning : report.warnings) out << "warning: " << warning.Text() << "\n";

@@ -33,8 +33,8 @@ GameSession::GameSession(const Options& options, bool echoLogToStderr, std::uniq
     app.SetLaunchUrls(!options.headless);
 
     // Read once a run; every scene load builds from the same content.
-    auto content = std::make_shared<const scene::GameContent>(scene::LoadGameContent(
-        options.contentFolder ? scene::ContentSource::Folder(*options.contentFolder) : scene::ContentSource::BuiltIn()));
+    auto content = std::make_shared<const scene::GameContent>(
+        scene::LoadGameContent(scene::ContentSource::FolderOrBuiltIn(options.contentFolder)));
     runtime_->Scene().SetSceneBuilder([content](platform::World& world) { scene::BuildGameScene(world, *content); });
     runtime_->Scene().BuildScene();
 }

@@ -22,6 +22,10 @@ ContentSource ContentSource::Folder(std::filesystem::path folder) {
     return source;
 }
 
+ContentSource ContentSource::FolderOrBuiltIn(const std::optional<std::filesystem::path>& folder) {
+    return folder ? Folder(*folder) : BuiltIn();
+}
+
 ContentText ContentSource::Read(std::string_view name, std::string_view what) const {
     if (folder_) return ReadContentFile(*folder_ / name, what);
     const std::string file = "data/" + std::string(name);

@@ -30,6 +30,8 @@ class ContentSource {
 public:
     static ContentSource BuiltIn();
     static ContentSource Folder(std::filesystem::path folder);
+    // The folder when there is one, else the built-in files.
+    static ContentSource FolderOrBuiltIn(const std::optional<std::filesystem::path>& folder);
 
     // `what` says what the file holds ("days"), for the message when it is missing.
     ContentText Read(std::string_view name, std::string_view what) const;
