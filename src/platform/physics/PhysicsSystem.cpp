@@ -20,12 +20,13 @@ bool Counts(const Ref<Collider>& collider) { return collider && collider->IsActi
 constexpr std::size_t kLookahead = 8;
 
 // Asks for the collider twice `ahead` on in `list` (its own fields and a
-// little of its subclass's), and, for a pass that places shapes, for the
-// object of the one `ahead` on, whose transform and parent link a shape is
-// placed from. By the time the pass reaches either, both are there.
+// little of its subclass's), and, for a pass that places shapes, for what
+// the one `ahead` on is placed from: its object's transform, and the parent
+// link just past it. By the time the pass reaches either, both are there.
 void PrefetchAhead(const std::vector<Collider*>& list, std::size_t i, std::size_t ahead, bool placing) {
     if (i + 2 * ahead < list.size()) Prefetch(list[i + 2 * ahead], sizeof(Collider) + 16);
-    if (placing && i + ahead < list.size()) Prefetch(&list[i + ahead]->GetGameObject(), sizeof(GameObject));
+    if (placing && i + ahead < list.size())
+        Prefetch(&list[i + ahead]->GetGameObject().GetTransform(), sizeof(Transform) + sizeof(GameObject*));
 }
 }  // namespace
 
