@@ -26,11 +26,15 @@ struct PaperQuestion {
     std::string QuestionDescription;
     // True when the student's answer is correct, so the yes mark is right.
     bool RightAnswer = false;
+    // One line shown after a wrong call ("It is spelled Eight."); empty when
+    // the content gives none, and the screen makes a line from the record.
+    std::string Why;
 
     void Reflect(platform::FieldVisitor& v) {
         v.VisitReadOnly("QuestionImage", PictureName(QuestionImage));
         Field(v, "QuestionDescription", QuestionDescription);
         Field(v, "RightAnswer", RightAnswer);
+        Field(v, "Why", Why);
     }
 };
 
@@ -45,11 +49,14 @@ struct PaperQuestionWithoutSprites {
     std::string QuestionDescription;
     std::string QuestionAnswerDescription;
     bool RightAnswer = false;
+    // As on a picture paper: the line that explains a wrong call, or empty.
+    std::string Why;
 
     void Reflect(platform::FieldVisitor& v) {
         Field(v, "QuestionDescription", QuestionDescription);
         Field(v, "QuestionAnswerDescription", QuestionAnswerDescription);
         Field(v, "RightAnswer", RightAnswer);
+        Field(v, "Why", Why);
     }
 };
 
@@ -64,9 +71,12 @@ struct SinglePaperWithoutSprites {
 struct AskTheClassQuestions {
     std::string QuestionsDescription;
     std::vector<Picture> AnswerSpritesToChange;
+    // The line that explains a wrong judgement of this question, or empty.
+    std::string Why;
 
     void Reflect(platform::FieldVisitor& v) {
         Field(v, "QuestionsDescription", QuestionsDescription);
+        Field(v, "Why", Why);
         v.BeginList("AnswerSpritesToChange", AnswerSpritesToChange.size());
         for (const auto& picture : AnswerSpritesToChange) v.VisitReadOnly("", PictureName(picture));
         v.EndList();
@@ -87,6 +97,9 @@ struct StudentBadHabits {
     glm::vec3 CamMove{0.0f};
     glm::vec3 CamRotate{0.0f};
     bool RightDecision = false;
+    // Why the right decision is right ("They said sorry at once, so letting
+    // them go was right."), or empty.
+    std::string Why;
 
     void Reflect(platform::FieldVisitor& v) {
         Field(v, "BadHabitDescription1", BadHabitDescription1);
@@ -95,6 +108,7 @@ struct StudentBadHabits {
         Field(v, "CamMove", CamMove);
         Field(v, "CamRotate", CamRotate);
         Field(v, "RightDecision", RightDecision);
+        Field(v, "Why", Why);
     }
 };
 
