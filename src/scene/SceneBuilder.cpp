@@ -63,6 +63,7 @@ void BuildGameScene(World& world, const GameContent& content) {
     BuildCompletionScreens(parts);
     BuildLevelTemplates(parts);
     BuildAdScreens(parts);
+    BuildNoticeScreen(parts);
 }
 
 }  // namespace schoolday::scene

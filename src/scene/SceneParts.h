@@ -26,5 +26,6 @@ void BuildAdScreens(SceneParts& parts);
 void BuildGameplayScreen(SceneParts& parts);
 void BuildCompletionScreens(SceneParts& parts);
 void BuildLevelTemplates(SceneParts& parts);
+void BuildNoticeScreen(SceneParts& parts);
 
 }  // namespace schoolday::scene

@@ -1,0 +1,29 @@
+// The notice strip (NoticeBanner): above every screen of the game and below
+// the ads, along the bottom edge, letting every click through.
+#include "presentation/NoticeBanner.h"
+#include "scene/SceneParts.h"
+#include "scene/UiFactory.h"
+#include "scene/content/GameContent.h"
+
+namespace schoolday::scene {
+
+namespace {
+constexpr int kNoticeLayer = 95;
+constexpr glm::vec4 kNoticeColour{0.45f, 0.12f, 0.10f, 0.92f};
+}  // namespace
+
+void BuildNoticeScreen(SceneParts& parts) {
+    platform::World& world = parts.world;
+    platform::GameObject& screen = MakeScreen(world, "NoticeScreen", kNoticeLayer, true);
+    auto& banner = screen.AddComponent<NoticeBanner>();
+    platform::GameObject& panel = MakePanel(world, screen, "Panel", {640, 26}, {1240, 44}, kNoticeColour, false);
+    AnchorTo(panel, kBottom);
+    banner.Panel = &panel;
+    platform::Text& text = MakeLabel(world, panel, "NoticeText", {640, 26}, {1200, 40}, "", 22.0f);
+    text.color = {1.0f, 0.97f, 0.92f, 1.0f};
+    banner.NoticeText = &text;
+    banner.ContentNotice = parts.content.notice;
+    panel.SetActive(false);
+}
+
+}  // namespace schoolday::scene
