@@ -28,7 +28,7 @@ protected:
 
     static std::string Notice(DriveProcess& game) {
         game.Send("wait 0.6");
-        const nlohmann::json panel = game.Send("get NoticeScreen/Panel");
+        const nlohmann::json panel = game.Send("get NoticeScreen");
         if (!panel["active"].get<bool>()) return "";
         return game.Send("get NoticeScreen/Panel/NoticeText")["components"]["Text"]["text"];
     }
