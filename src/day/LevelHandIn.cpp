@@ -1,6 +1,8 @@
 // The hand-in of papers, drawings and text-only papers: one student a run
 // throws the work onto the desk and its checking screen opens; after the
 // third student the camera turns back and the task ends.
+#include <algorithm>
+
 #include "day/GameAccess.h"
 #include "day/LevelManager.h"
 #include "platform/Runtime.h"
@@ -16,6 +18,16 @@ namespace {
 constexpr int kStudentsPerTask = 3;
 const glm::vec3 kCameraAtDesk{2.0f, -5.78f, -14.7f};
 const glm::vec3 kCameraFacingDesk{0.0f, 90.0f, 0.0f};
+
+// A drawing fills the box the card gives it, its shape kept, so it is as
+// big as the card allows however few pixels it was drawn with.
+void FitToBox(platform::RawImage& picture) {
+    const auto& texture = picture.texture;
+    if (!texture || texture->width <= 0 || texture->height <= 0) return;
+    const glm::vec2 box = picture.size;
+    const float scale = std::min(box.x / static_cast<float>(texture->width), box.y / static_cast<float>(texture->height));
+    picture.size = glm::vec2(static_cast<float>(texture->width), static_cast<float>(texture->height)) * scale;
+}
 }  // namespace
 
 platform::Routine LevelManager::SetPaper() { return HandIn(HandInKind::Papers); }
@@ -72,7 +84,7 @@ void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind
         auto& row = sheet->paperCheckQuestions[k];
         if (row.QuestionImage) {
             row.QuestionImage->texture = questions[k].QuestionImage ? questions[k].QuestionImage->texture : nullptr;
-            if (kind == HandInKind::Drawings) row.QuestionImage->SetNativeSize();
+            if (kind == HandInKind::Drawings) FitToBox(*row.QuestionImage);
         }
         if (row.QuestionDiscription) row.QuestionDiscription->text = questions[k].QuestionDescription;
         row.RightAnswer = questions[k].RightAnswer;

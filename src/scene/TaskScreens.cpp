@@ -6,6 +6,7 @@
 #include "scene/LevelParts.h"
 #include "scene/MarkGlyphs.h"
 #include "scene/UiFactory.h"
+#include "tasks/AnswerBubble.h"
 #include "tasks/HallMonitorScreen.h"
 #include "tasks/PaperCheckScreen.h"
 #include "tasks/PaperCheckScreenWithoutSprites.h"
@@ -87,12 +88,14 @@ void BuildPaperTemplate(World& world, LevelManager& driver, bool drawing) {
             MakeLabel(world, row, "QuestionDiscription", {drawing ? 640.0f : 400.0f, drawing ? 595.0f : y},
                       {drawing ? 800.0f : 420.0f, 70}, "", 34.0f);
         GameObject& image = world.CreateObject("QuestionImage", &row);
-        image.GetTransform().SetPosition({drawing ? 560.0f : 740.0f, drawing ? 360.0f : y, 0});
+        // A drawing fills the middle of its card (the hand-in fits it to
+        // this box); a paper's answers stand beside their questions.
+        image.GetTransform().SetPosition({drawing ? 640.0f : 740.0f, drawing ? 360.0f : y, 0});
         auto& picture = image.AddComponent<platform::RawImage>();
-        picture.size = drawing ? glm::vec2(340, 340) : glm::vec2(130, 130);
+        picture.size = drawing ? glm::vec2(460, 400) : glm::vec2(130, 130);
         record.QuestionImage = picture;
-        record.YesBtn = MarkButton(world, row, "YesBtn", drawing ? 880.0f : 900.0f, drawing ? 420.0f : y, true, marks);
-        record.NoBtn = MarkButton(world, row, "NoBtn", drawing ? 880.0f : 1030.0f, drawing ? 300.0f : y, false, marks);
+        record.YesBtn = MarkButton(world, row, "YesBtn", drawing ? 1010.0f : 900.0f, drawing ? 420.0f : y, true, marks);
+        record.NoBtn = MarkButton(world, row, "NoBtn", drawing ? 1010.0f : 1030.0f, drawing ? 300.0f : y, false, marks);
         sheet.paperCheckQuestions.push_back(record);
         sheet.RowMarks.push_back(marks);
     }
@@ -143,6 +146,18 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
     no.GetGameObject().SetActive(false);
     asked.YesBtn = yes;
     asked.NoBtn = no;
+    // The answer, on a plate over the class; placed over the student's head
+    // whenever it shows.
+    auto& bubble = screen.AddComponent<AnswerBubble>();
+    GameObject& plate = MakePanel(world, screen, "AnswerBubble", {640, 400}, {240, 240}, {1, 1, 1, 0.97f}, false);
+    AnchorTo(plate, kCentre);
+    GameObject& picture = world.CreateObject("AnswerPicture", &plate);
+    picture.GetTransform().SetPosition({640, 400, 0});
+    auto& image = picture.AddComponent<platform::RawImage>();
+    image.raycastTarget = false;
+    plate.SetActive(false);
+    bubble.Bubble = plate;
+    bubble.Picture = image;
     asked.RightAnswer_Text =
         MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, 440}, "Good judgement!", 44.0f, Mark::Tick, kGood, true);
     asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, 440}, "That was not right...",

@@ -5,6 +5,7 @@
 #include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
+#include "tasks/AnswerBubble.h"
 #include "tasks/QuestionAnswerController.h"
 #include "tasks/QuestionAnswerManager.h"
 #include "tasks/Student.h"
@@ -66,6 +67,7 @@ platform::Routine QuestionsAskScreen::WaitForAnswer() {
             QuestionAnswerController* controller = Controller();
             studentAnswer = controller ? controller->HoldsRightAnswer(*answering) : answering->RightAnswer;
         }
+        if (auto* bubble = GetComponent<AnswerBubble>()) bubble->Refresh();
         SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, true);
         SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, true);
     }
