@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "day/GameAccess.h"
+#include "day/PlayerTurn.h"
 #include "day/LevelManager.h"
 #include "platform/Runtime.h"
 #include "tasks/PaperCheckScreen.h"
 #include "tasks/PaperCheckScreenWithoutSprites.h"
+#include "tasks/WhyLine.h"
 
 namespace schoolday {
 
@@ -49,6 +51,7 @@ platform::Routine LevelManager::HandIn(HandInKind kind) {
         EndHandInTask(kind);
         co_return;
     }
+    PlayerWatches();
     SetRootMotion(student.Get(), false);
     PlayAnimation(student.Get(), "Paper Throw");
     co_await platform::Seconds(1.0);
@@ -60,6 +63,7 @@ platform::Routine LevelManager::HandIn(HandInKind kind) {
     if (!screenTemplate) co_return;
     platform::GameObject& screen = GetWorld().Instantiate(*screenTemplate, GetGameObject());
     FillPaperScreen(screen, kind);
+    AskPlayer();
 }
 
 void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind) {
@@ -73,6 +77,7 @@ void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind
             if (row.QuestionDescription) row.QuestionDescription->text = questions[k].QuestionDescription;
             if (row.QuestionAnswerDescription) row.QuestionAnswerDescription->text = questions[k].QuestionAnswerDescription;
             row.RightAnswer = questions[k].RightAnswer;
+            row.Why = WhyLine(questions[k].Why, MadeAnswerLine(questions[k].QuestionAnswerDescription, row.RightAnswer));
         }
         return;
     }
@@ -88,6 +93,8 @@ void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind
         }
         if (row.QuestionDiscription) row.QuestionDiscription->text = questions[k].QuestionDescription;
         row.RightAnswer = questions[k].RightAnswer;
+        const std::string shown = PictureWords(CustomModals::PictureName(questions[k].QuestionImage));
+        row.Why = WhyLine(questions[k].Why, MadeAnswerLine(shown, row.RightAnswer));
     }
 }
 

@@ -40,8 +40,18 @@ constexpr glm::vec2 kMarkButton{110, 90};
 float RowY(int k) { return kFirstRowY - kRowStep * static_cast<float>(k); }
 
 GameObject& Verdict(World& world, GameObject& canvas, const std::string& name, const std::string& text, bool good) {
-    return MakeVerdictLabel(world, canvas, name, {640, 95}, text, 48.0f, good ? Mark::Tick : Mark::Cross,
+    return MakeVerdictLabel(world, canvas, name, {640, 118}, text, 44.0f, good ? Mark::Tick : Mark::Cross,
                             good ? kGood : kBad);
+}
+
+// The line under a bad verdict that says why the call was wrong, on its
+// own plate; hidden until a wrong call fills it.
+platform::Text& WhyLabel(World& world, GameObject& parent, glm::vec2 centre) {
+    GameObject& plate = MakePanel(world, parent, "WhyPlate", centre, {960, 58}, {0.99f, 0.97f, 0.90f, 0.96f}, false);
+    auto& why = MakeLabel(world, plate, "Why_Text", centre, {920, 54}, "", 28.0f);
+    why.color = {0.35f, 0.10f, 0.08f, 1.0f};
+    plate.SetActive(false);
+    return why;
 }
 
 // A yes or no button with what it shows once chosen: its face at full
@@ -101,6 +111,7 @@ void BuildPaperTemplate(World& world, LevelManager& driver, bool drawing) {
     }
     sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", true);
     sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", false);
+    sheet.Why_Text = WhyLabel(world, canvas, {640, 52});
     (drawing ? driver.DrawingPaper : driver.SinglePaper) = screen;
 }
 
@@ -127,6 +138,7 @@ void BuildTextPaperTemplate(World& world, LevelManager& driver) {
     }
     sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", true);
     sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", false);
+    sheet.Why_Text = WhyLabel(world, canvas, {640, 52});
     driver.SinglePaper_WithoutSprites = screen;
 }
 
@@ -162,6 +174,7 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
         MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, 440}, "Good judgement!", 44.0f, Mark::Tick, kGood, true);
     asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, 440}, "That was not right...",
                                               44.0f, Mark::Cross, kBad, true);
+    asked.Why_Text = WhyLabel(world, screen, {640, 385});
     driver.Question_Ask = screen;
 }
 
@@ -188,6 +201,7 @@ void BuildHallDecisionTemplate(World& world, LevelManager& driver) {
         MakeVerdictLabel(world, screen, "GoodDecision_Text", {640, 150}, "Right decision!", 48.0f, Mark::Tick, kGood, true);
     decision.BadDecision_Text =
         MakeVerdictLabel(world, screen, "BadDecision_Text", {640, 150}, "Bad decision...", 48.0f, Mark::Cross, kBad, true);
+    decision.Why_Text = WhyLabel(world, screen, {640, 90});
     driver.HallStudentsBadHabits = screen;
 }
 }  // namespace

@@ -2,7 +2,8 @@
 // the scene just above their head. A picture held in the student's own plane
 // is hidden by heads and shoulders from the teacher's view; the bubble is
 // screen UI, so nothing in the room can cover it. It is kept inside the strip
-// between the question at the top and the judgement buttons at the bottom.
+// between the question and its instruction at the top and the judgement
+// buttons at the bottom.
 //
 //     bubble.Bubble = plate; bubble.Picture = pictureImage;   // authored
 //     bubble.Refresh();   // at once, when the answer is shown
@@ -29,7 +30,7 @@ public:
     static constexpr float kWidestPicture = 520.0f;
     static constexpr float kPadding = 18.0f;
     static constexpr float kStripBottom = 135.0f;
-    static constexpr float kStripTop = 590.0f;
+    static constexpr float kStripTop = 495.0f;
 
     // Shows the answer of the screen's standing student, placed over their
     // head, or hides the bubble when no answer is up.
