@@ -101,6 +101,7 @@ TEST_F(DurableProgress, EveryFlushedValueIsOnDiskWhenItIsSet) {
     Do("ads finish");
     ExpectOnDisk("TotalCoinsEarned", 150);
     Click("ClassSelectionScreen/PayBtn");
+    Click("ClassSelectionScreen/PayConfirm/YesBtn");
     Do("frames 2");
     ASSERT_EQ(Do("state")["gameState"], "GamePlay");
     ExpectOnDisk("TotalCoinsEarned", 0);
