@@ -87,7 +87,8 @@ void BuildRightCallsChart(platform::World& world, GameObject& card, ReportCardSc
     report.BarLength = 440.0f;
     float y = 282.0f;
     for (CareerRecord::TaskKind kind : CareerRecord::kKinds) {
-        GameObject& row = world.CreateObject("Row", &card);
+        // Named after its task kind, as the stored counts are.
+        GameObject& row = world.CreateObject(std::string(EnumName(kind)), &card);
         auto& name = MakeLabel(world, row, "TaskName", {375, y}, {270, 34}, std::string(TaskTitle(kind)), 24.0f);
         name.alignment = platform::TextAlign::Left;
         name.color = kInk;
