@@ -21,7 +21,7 @@ public:
     // The overlay the total is drawn on, up only while it shows.
     platform::Ref<platform::GameObject> Screen;
     // Seconds the final total stays.
-    float Stay = 1.4f;
+    float Stay = 1.0f;
 
     static platform::Ref<CareerEarningsToast> careerEarningsToast;
 

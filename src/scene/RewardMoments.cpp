@@ -46,13 +46,15 @@ void BuildStamp(platform::World& world, GameObject& moments) {
     stamp.Cross = mark("Cross", Mark::Cross, kWrong);
 }
 
+// Along the bottom edge, where the task screens leave room, for the moment
+// the next task starts.
 void BuildEarningsToast(platform::World& world, GameObject& moments) {
     GameObject& overlay = MakeOverlay(world, moments, "CareerEarnings");
     auto& toast = moments.AddComponent<CareerEarningsToast>();
     toast.Screen = overlay;
-    GameObject& back = MakePanel(world, overlay, "Back", {640, 600}, {460, 64}, kToastBack, false);
-    AnchorTo(back, kTop);
-    auto& text = MakeLabel(world, back, "CareerSalaryText", {640, 600}, {440, 56}, "", 34.0f);
+    GameObject& back = MakePanel(world, overlay, "Back", {640, 38}, {440, 60}, kToastBack, false);
+    AnchorTo(back, kBottom);
+    auto& text = MakeLabel(world, back, "CareerSalaryText", {640, 38}, {420, 52}, "", 32.0f);
     text.color = kCoinGold;
     toast.CareerSalaryText = text;
 }
