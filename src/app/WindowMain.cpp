@@ -49,9 +49,7 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
     std::string audioNote;
     GameSession session(options, true, audio::ChooseSpeakers(audioNote));
     platform::Log& log = session.Runtime().Logger();
-    const int samples = renderer->Samples();
-    log.Info("window: " + renderer->DriverName() + "; " +
-             (samples > 1 ? std::to_string(samples) + "x multisampling" : std::string("no multisampling")));
+    log.Info("window: " + renderer->DriverName() + "; " + renderer->SamplesNote());
     if (!audioNote.empty()) log.Warning(audioNote);
 
     WindowApp app(*window, *renderer, session);

@@ -124,6 +124,11 @@ int Renderer::Samples() const {
     return samples;
 }
 
+std::string Renderer::SamplesNote() const {
+    const int samples = Samples();
+    return samples > 1 ? std::to_string(samples) + "x multisampling" : "no multisampling";
+}
+
 void Renderer::NoteTexts(bool on) { parts_->ui.NoteTexts(on); }
 const std::vector<DrawnText>& Renderer::LastTexts() const { return parts_->ui.Texts(); }
 

@@ -64,6 +64,8 @@ public:
     std::string DriverName() const;
     // Samples per pixel of the framebuffer drawn into; 0 without multisampling.
     int Samples() const;
+    // For the log: "4x multisampling", or "no multisampling".
+    std::string SamplesNote() const;
 
 private:
     struct Parts;
