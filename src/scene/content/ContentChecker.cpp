@@ -12,6 +12,7 @@
 #include "scene/content/GameContent.h"
 #include "scene/content/PictureFactory.h"
 #include "scene/content/StrokeFont.h"
+#include "tasks/FindCheaterController.h"
 
 namespace schoolday::scene {
 
@@ -30,8 +31,6 @@ constexpr const char* kPositionNames[] = {"first", "second", "third"};
 // over in a minute or drags on (two tasks of marked papers are 18).
 constexpr int kFewestCalls = 8;
 constexpr int kMostCalls = 15;
-// Catching the cheater is three catches.
-constexpr int kCallsToFindTheCheater = 3;
 
 // "Capital of  France?" and "capital of france?" are the same question.
 std::string Normalised(const std::string& text) {
@@ -310,7 +309,7 @@ int CallsOf(const DayContent& day) {
     calls += static_cast<int>(day.questionRounds.size());
     calls += static_cast<int>(day.hallway.size());
     if (std::find(day.tasks.begin(), day.tasks.end(), Task::FindCheater) != day.tasks.end())
-        calls += kCallsToFindTheCheater;
+        calls += FindCheaterController::kCatchesToWin;
     return calls;
 }
 
