@@ -3,6 +3,7 @@
 #include <string>
 
 #include "day/LevelManager.h"
+#include "day/PlayerTurn.h"
 #include "day/TaskInstruction.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
@@ -34,6 +35,7 @@ void GamePlayHandler::OnStart() {
 }
 
 void GamePlayHandler::OnUpdate() {
+    HurryOnTap();
     if (!isLevelComplete) return;
     isLevelComplete = false;
     ShowLevelComplete();

@@ -11,6 +11,7 @@ GameContent LoadGameContent(const ContentSource& source) {
     content.days = LoadDays(days, ContentLimits{kSeatedPupils});
 
     const ContentText classes = source.Read("classes.json", "classes and prices");
+    content.careerFile = classes.file;
     if (classes.error)
         content.careerErrors.push_back(classes.error->Text());
     else if (std::optional<ContentError> tooMuch = CheckContentSize(classes, ContentKind::Classes))
