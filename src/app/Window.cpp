@@ -44,6 +44,7 @@ GLFWwindow* CreateEsWindow(glm::ivec2 size, int creationApi) {
     return glfwCreateWindow(size.x, size.y, "Schoolday", nullptr, nullptr);
 }
 
+#ifndef __EMSCRIPTEN__
 // EGL first: it asks the driver for the few configurations that fit, where
 // GLX walks every one the X server offers (hundreds, each with its own
 // round of queries) and costs the start tens of milliseconds. GLX stays for
@@ -55,6 +56,7 @@ struct ContextChoice {
 constexpr ContextChoice kEglThenGlx[] = {{Window::ContextApi::Egl, GLFW_EGL_CONTEXT_API},
                                          {Window::ContextApi::Glx, GLFW_NATIVE_CONTEXT_API}};
 constexpr ContextChoice kGlxOnly[] = {{Window::ContextApi::Glx, GLFW_NATIVE_CONTEXT_API}};
+#endif
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error, ContextOrder order) {

@@ -1,6 +1,6 @@
 #include "platform/automation/FieldJson.h"
 
-#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -75,6 +75,13 @@ private:
 }  // namespace
 
 namespace {
+// The browser's standard library has no std::bit_cast.
+std::uint32_t BitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // A 64-bit hash of every value FieldsToJson writes, references by the
 // object they point at (their addresses follow the scene's shape). Values
 // are mixed a word at a time, texts through the library's string hash.
@@ -84,7 +91,7 @@ public:
 
     void Visit(std::string_view, bool& v) override { Mix('b', v ? 1u : 0u); }
     void Visit(std::string_view, int& v) override { Mix('i', static_cast<std::uint32_t>(v)); }
-    void Visit(std::string_view, float& v) override { Mix('f', std::bit_cast<std::uint32_t>(v)); }
+    void Visit(std::string_view, float& v) override { Mix('f', BitsOf(v)); }
     void Visit(std::string_view, std::string& v) override { MixText('s', v); }
     void Visit(std::string_view, glm::vec2& v) override { Floats('2', &v.x, 2); }
     void Visit(std::string_view, glm::vec3& v) override { Floats('3', &v.x, 3); }
@@ -107,7 +114,7 @@ private:
         hash_ ^= hash_ >> 29;
     }
     void Floats(char kind, const float* values, int count) {
-        for (int i = 0; i < count; ++i) Mix(kind, std::bit_cast<std::uint32_t>(values[i]));
+        for (int i = 0; i < count; ++i) Mix(kind, BitsOf(values[i]));
     }
     void MixText(char kind, std::string_view text) {
         Mix(kind, text.size());
