@@ -33,8 +33,10 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-GLFWwindow* CreateEsWindow(glm::ivec2 size, int creationApi) {
+GLFWwindow* CreateEsWindow(glm::ivec2 size, int samples, int creationApi) {
     glfwDefaultWindowHints();
+    // In the browser this asks WebGL for an antialiased canvas.
+    glfwWindowHint(GLFW_SAMPLES, samples);
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
@@ -59,7 +61,7 @@ constexpr ContextChoice kGlxOnly[] = {{Window::ContextApi::Glx, GLFW_NATIVE_CONT
 #endif
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error, ContextOrder order) {
+std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error, int samples, ContextOrder order) {
     glfwSetErrorCallback(KeepGlfwError);
     if (!HasDisplay() || !glfwInit()) {
         error = "no display to open a window on (" + (gLastGlfwError.empty() ? "DISPLAY is not set" : gLastGlfwError) +
@@ -71,12 +73,14 @@ std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error, Contex
 #ifdef __EMSCRIPTEN__
     // The page's WebGL is the only context there is.
     (void)order;
-    window = CreateEsWindow(size, GLFW_NATIVE_CONTEXT_API);
+    window = CreateEsWindow(size, samples, GLFW_NATIVE_CONTEXT_API);
+    if (!window && samples > 0) window = CreateEsWindow(size, 0, GLFW_NATIVE_CONTEXT_API);
 #else
     const std::span<const ContextChoice> choices =
         order == ContextOrder::EglThenGlx ? std::span<const ContextChoice>(kEglThenGlx) : std::span<const ContextChoice>(kGlxOnly);
     for (const ContextChoice& choice : choices) {
-        window = CreateEsWindow(size, choice.glfwApi);
+        window = CreateEsWindow(size, samples, choice.glfwApi);
+        if (!window && samples > 0) window = CreateEsWindow(size, 0, choice.glfwApi);
         if (window) {
             api = choice.api;
             break;

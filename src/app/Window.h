@@ -28,6 +28,9 @@ class PointerFeed;
 class Window {
 public:
     static constexpr glm::ivec2 kDefaultSize{1280, 720};
+    // Samples a pixel asked for, for smooth edges; a driver that offers none
+    // still gets a window, without them.
+    static constexpr int kMultisamples = 4;
 
     // How the GL ES context was made: through EGL or GLX on the desktop,
     // by the page's WebGL in a browser.
@@ -38,7 +41,7 @@ public:
 
     // Null with `error` set when there is no display or no usable GL ES
     // context; `error` is then one line for the player.
-    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error,
+    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error, int samples = kMultisamples,
                                         ContextOrder order = ContextOrder::EglThenGlx);
     ~Window();
     Window(const Window&) = delete;

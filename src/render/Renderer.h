@@ -63,6 +63,10 @@ public:
     // The GL driver's own name for itself, for logs and benchmarks.
     // Asked of the GL once, when the renderer starts (a browser's GL answers slowly).
     const std::string& DriverName() const { return driverName_; }
+    // Samples per pixel of the framebuffer drawn into; 0 without multisampling.
+    int Samples() const;
+    // For the log: "4x multisampling", or "no multisampling".
+    std::string SamplesNote() const;
 
 private:
     struct Parts;

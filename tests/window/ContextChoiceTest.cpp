@@ -33,7 +33,7 @@ class ContextChoiceTest : public ::testing::TestWithParam<ContextCase> {};
 TEST_P(ContextChoiceTest, PicksOneContextApiAndDrawsThroughIt) {
     const ContextCase& c = GetParam();
     std::string error;
-    const std::unique_ptr<Window> window = Window::Open({64, 48}, error, c.order);
+    const std::unique_ptr<Window> window = Window::Open({64, 48}, error, Window::kMultisamples, c.order);
     if (!window) GTEST_SKIP() << error;
     EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), window->Context()), c.allowed.end())
         << "picked " << window->ContextApiName();
