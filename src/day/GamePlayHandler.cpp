@@ -41,8 +41,11 @@ void GamePlayHandler::OnUpdate() {
     ShowLevelComplete();
 }
 
+// Only a day in play pauses: a click that lands as the task ends, or on a
+// pause button left over a break, changes nothing.
 void GamePlayHandler::Pause() {
-    if (GameManager::gameManager) GameManager::gameManager->ChangeGameState(GameState::LevelPaused);
+    if (!GameManager::gameManager || GameManager::gameManager->CurrentState != GameState::GamePlay) return;
+    GameManager::gameManager->ChangeGameState(GameState::LevelPaused);
     Runtime::Current().Time().SetTimeScale(kPausedTimeScale);
     if (PauseMenu) PauseMenu->SetActive(true);
 }

@@ -39,7 +39,12 @@ protected:
 private:
     platform::Routine ReturnToLevelManager();
     void ShowScore(LevelManager& level);
+    void AddToCareer(LevelManager& level);
     platform::Routine CountSalaryUpTo(int salary);
+
+    // Set from Collect until the screen has handed back to play: a second
+    // click in between must not pick and start yet another task.
+    bool collecting_ = false;
 };
 
 }  // namespace schoolday
