@@ -1,8 +1,7 @@
 #include "scene/content/ContentSource.h"
 
-#include <fstream>
-#include <iterator>
 
+#include "platform/core/FileText.h"
 #include "scene/content/EmbeddedContent.h"
 
 namespace schoolday::scene {
@@ -46,10 +45,12 @@ ContentText ReadContentFile(const std::filesystem::path& file, std::string_view 
         return Failed(name, "is missing; the game reads its " + std::string(what) +
                                 " from this file, so put it back (a copy ships in data/)");
     if (!std::filesystem::is_regular_file(status)) return Failed(name, "is not a file; it should be a JSON file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Failed(name, "cannot be opened; check that the game may read it");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return Failed(name, "cannot be read; check the file and the disk");
+    std::string text;
+    switch (platform::ReadFileText(file, text)) {
+        case platform::FileRead::NotOpened: return Failed(name, "cannot be opened; check that the game may read it");
+        case platform::FileRead::NotRead: return Failed(name, "cannot be read; check the file and the disk");
+        case platform::FileRead::Read: break;
+    }
     return ContentText{name, std::move(text), std::nullopt};
 }
 
