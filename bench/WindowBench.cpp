@@ -71,9 +71,9 @@ struct Game {
         window.reset();
     }
 
-    bool Open(benchmark::State& state) {
+    bool Open(benchmark::State& state, int samples = Window::kMultisamples) {
         std::string error;
-        window = Window::Open(Window::kDefaultSize, error);
+        window = Window::Open(Window::kDefaultSize, error, samples);
         if (window) renderer = schoolday::render::Renderer::Create(error);
         if (!window || !renderer) {
             state.SkipWithError(error.c_str());
@@ -118,9 +118,9 @@ void ReportFrames(benchmark::State& state, std::vector<double>& frames, double u
     state.counters["outside_drawing_%"] = 100.0 * updateSeconds / total;
 }
 
-void FramesAt(benchmark::State& state, int day, int classIndex = 0) {
+void FramesAt(benchmark::State& state, int day, int classIndex = 0, int samples = Window::kMultisamples) {
     Game game;
-    if (!game.Open(state) || !EnterDay(game, day, state, classIndex)) return;
+    if (!game.Open(state, samples) || !EnterDay(game, day, state, classIndex)) return;
     std::vector<double> frames;
     double updating = 0;
     for (auto _ : state) {
@@ -137,6 +137,7 @@ void FramesAt(benchmark::State& state, int day, int classIndex = 0) {
     state.counters["meshes"] = static_cast<double>(game.renderer->LastFrame().meshes);
     state.counters["vertices"] = static_cast<double>(game.renderer->LastFrame().vertices);
     state.counters["draw_calls"] = static_cast<double>(game.renderer->LastFrame().drawCalls);
+    state.counters["samples"] = static_cast<double>(game.renderer->Samples());
     state.counters["overdraw"] = game.renderer->MeasureOverdraw(game.session->Runtime(), game.window->FramebufferSize());
     ReportFrames(state, frames, updating);
 }
@@ -151,6 +152,8 @@ void BM_UniversityClassroomFrame(benchmark::State& state) { FramesAt(state, 0, 3
 void BM_HighSchoolHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 1); }
 void BM_CollegeHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 2); }
 void BM_UniversityHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 3); }
+// What the smooth edges cost: the classroom on a window without multisampling.
+void BM_ClassroomFrameWithoutMultisampling(benchmark::State& state) { FramesAt(state, 0, 0, 0); }
 
 // Window, GL context, renderer (shaders, meshes, the font baked), scene,
 // and the first frame of the splash on screen.
@@ -299,6 +302,7 @@ void BM_PeakMemoryOverBareContext(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstSplashFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassroomFrameWithoutMultisampling)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HighSchoolClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollegeClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UniversityClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);

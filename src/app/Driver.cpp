@@ -79,7 +79,9 @@ json Driver::Execute(std::string_view line) {
 
 void Driver::Run(std::istream& in, std::ostream& out) {
     for (std::string line; !quit_ && std::getline(in, line);) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        // An empty line is no command and gets no answer; one of spaces or
+        // tabs is a mistyped command and gets an error like any other.
+        if (line.empty() || line == "\r") continue;
         out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
     }
 }

@@ -117,7 +117,8 @@ Window::Window(GLFWwindow* window, ContextApi api) : window_(window), api_(api) 
         using Key = platform::UiSystem::Key;
         if (key == GLFW_KEY_UP) Owner(w)->navigation_.push_back(Key::Up);
         if (key == GLFW_KEY_DOWN) Owner(w)->navigation_.push_back(Key::Down);
-        if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) && action == GLFW_PRESS)
+        // Space is Enter too: both take a list's row, or hurry a wait.
+        if ((key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER || key == GLFW_KEY_SPACE) && action == GLFW_PRESS)
             Owner(w)->navigation_.push_back(Key::Confirm);
     });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
