@@ -125,6 +125,12 @@ set_target_properties(schoolday_web PROPERTIES
   OUTPUT_NAME schoolday
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${SCHOOLDAY_WEB_DIR}")
+# Without Closure (Debian's Emscripten has none) the glue keeps its long
+# local names; shortening them saves about 5 KB of the download.
+add_custom_command(TARGET schoolday_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+          node "${CMAKE_SOURCE_DIR}/tools/shorten-glue-names.cjs" "${EMSCRIPTEN_ROOT_PATH}" "${SCHOOLDAY_WEB_DIR}/schoolday.js"
+  VERBATIM)
 
 # The page itself, copied as it is; the service worker is stamped below.
 file(GLOB page_files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")

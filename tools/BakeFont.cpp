@@ -4,18 +4,44 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "render/BakedFont.h"
 #include "render/FontAtlas.h"
 
 namespace {
 using schoolday::render::FontAtlas;
+using schoolday::render::baked_font::kCoverageStep;
 
 // Hexadecimal float literals keep every bit of the baked boxes.
 std::string Exact(float value) {
     char text[64];
     std::snprintf(text, sizeof text, "%af", static_cast<double>(value));
     return text;
+}
+
+// The atlas keeps sixteen steps of coverage, so a byte holds two pixels: one
+// of an even row in its high half and the one below it in its low half.
+// Pairing a pixel with its neighbour below, which is mostly alike, packs
+// tighter than pairing it with the next in its row.
+std::vector<std::uint8_t> PackedSteps(const FontAtlas& atlas) {
+    const auto& coverage = atlas.Coverage();
+    const std::size_t width = static_cast<std::size_t>(atlas.Width());
+    const std::size_t height = static_cast<std::size_t>(atlas.Height());
+    const auto step = [&](std::size_t row, std::size_t column) -> std::uint8_t {
+        if (row >= height) return 0;
+        const std::uint8_t value = coverage[row * width + column];
+        if (value % kCoverageStep != 0) throw std::runtime_error("the atlas has coverage between its steps");
+        return static_cast<std::uint8_t>(value / kCoverageStep);
+    };
+    std::vector<std::uint8_t> steps;
+    steps.reserve((height + 1) / 2 * width);
+    for (std::size_t row = 0; row < height; row += 2)
+        for (std::size_t column = 0; column < width; ++column)
+            steps.push_back(static_cast<std::uint8_t>(step(row, column) << 4 | step(row + 1, column)));
+    return steps;
 }
 
 void WriteTables(const FontAtlas& atlas, const std::string& fontName, std::ostream& out) {
@@ -34,11 +60,11 @@ void WriteTables(const FontAtlas& atlas, const std::string& fontName, std::ostre
         out << "},\n";
     }
     out << "};\nconst std::size_t kGlyphCount = sizeof kGlyphs / sizeof kGlyphs[0];\n\n"
-        << "const std::uint8_t kCoverage[] = {";
-    const auto& coverage = atlas.Coverage();
-    for (std::size_t n = 0; n < coverage.size(); ++n) {
+        << "const std::uint8_t kCoverageSteps[] = {";
+    const std::vector<std::uint8_t> steps = PackedSteps(atlas);
+    for (std::size_t n = 0; n < steps.size(); ++n) {
         if (n % 32 == 0) out << "\n";
-        out << static_cast<int>(coverage[n]) << ',';
+        out << static_cast<int>(steps[n]) << ',';
     }
     out << "\n};\n\n}  // namespace schoolday::render::baked_font\n";
 }
@@ -58,7 +84,12 @@ int main(int argc, char** argv) {
     const std::string partial = std::string(argv[2]) + ".partial";
     {
         std::ofstream out(partial, std::ios::binary);
-        WriteTables(atlas, argv[1], out);
+        try {
+            WriteTables(atlas, argv[1], out);
+        } catch (const std::exception& fault) {
+            std::cerr << "schoolday_bake_font: " << fault.what() << "\n";
+            return 1;
+        }
         if (!out) {
             std::cerr << "schoolday_bake_font: cannot write " << partial << "\n";
             return 1;

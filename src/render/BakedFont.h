@@ -19,7 +19,10 @@ extern const float kAscent, kDescent, kLineHeight;
 extern const int kWidth, kHeight;
 extern const BakedGlyph kGlyphs[];
 extern const std::size_t kGlyphCount;
-// One byte of coverage a pixel, rows from the top.
-extern const std::uint8_t kCoverage[];
+// The coverage of a pixel is a whole number of these steps (sixteen in all).
+inline constexpr std::uint8_t kCoverageStep = 17;
+// Two pixels a byte, rows from the top: the step of a pixel of an even row in
+// the high half, the pixel below it in the low half (tools/BakeFont.cpp).
+extern const std::uint8_t kCoverageSteps[];
 
 }  // namespace schoolday::render::baked_font

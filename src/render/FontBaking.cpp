@@ -7,6 +7,7 @@
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
+#include "render/BakedFont.h"
 #include "render/FontAtlas.h"
 
 namespace schoolday::render {
@@ -82,7 +83,8 @@ bool FontAtlas::Load(const std::string& path, std::string& error) {
     // Sixteen steps of coverage, not 256: the edges look the same at every
     // size the game draws text, and the atlas packs a third smaller into the
     // browser's download.
-    for (unsigned char& c : coverage) c = static_cast<unsigned char>((c + 8) / 17 * 17);
+    constexpr int step = baked_font::kCoverageStep;
+    for (unsigned char& c : coverage) c = static_cast<unsigned char>((c + step / 2) / step * step);
 
     const float perEm = 1.0f / kBakedEmPixels;
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, kBakedEmPixels) * perEm;
