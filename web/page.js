@@ -156,13 +156,19 @@
       const running = buildIn(navigator.serviceWorker.controller?.scriptURL);
       const newest = await serverBuild();
       let registration = await navigator.serviceWorker.getRegistration();
+      // The browser's own look for a newer worker is handled alike, and it
+      // may have found one while the game started: told now, or that build
+      // would wait for the next visit with the page's own worker behind it.
+      registration?.addEventListener("updatefound", () => takeOverWhenKept(registration.installing));
+      takeOverWhenKept(registration?.installing);
+      takeOverWhenKept(registration?.waiting);
       if (newest && newest !== running) {
+        const known = registration;
         registration = await navigator.serviceWorker.register("sw.js?build=" + newest, { updateViaCache: "none" });
+        if (registration !== known) registration.addEventListener("updatefound", () => takeOverWhenKept(registration.installing));
         takeOverWhenKept(registration.installing || registration.waiting);
         await installed(registration.installing);
       }
-      // The browser's own look for a newer worker is handled alike.
-      registration?.addEventListener("updatefound", () => takeOverWhenKept(registration.installing));
       const kept = registration?.active || registration?.waiting;
       schoolday.offline = kept ? { state: "kept", build: buildIn(kept.scriptURL) } : { state: "failed", error: "nothing is kept" };
     } catch (error) {

@@ -58,7 +58,9 @@ function watchUpdates() {
     const follow = (worker) => worker?.addEventListener("statechange", () => {
       if (worker.state === "activated" || worker.state === "redundant") window.testUpdates.push(worker.state);
     });
+    // One the browser found before this ran may be installing or kept already.
     follow(registration.installing);
+    follow(registration.waiting);
     registration.addEventListener("updatefound", () => follow(registration.installing));
   });
 }
