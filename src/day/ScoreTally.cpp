@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "day/DecisionMoment.h"
 #include "platform/core/GameObject.h"
 
 namespace schoolday {
@@ -36,6 +37,7 @@ int ScoreTally::DayTotal() const {
 void ScoreDecision(LevelManager& level, bool right) {
     level.Salary += right ? 1 : -1;
     ScoreTally::Of(level).Count(level.LevelsTask, level.CurrentState, right);
+    DecisionMoment(level.CurrentState, right);
 }
 
 std::string_view TaskTitle(Task task) {

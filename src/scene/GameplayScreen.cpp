@@ -1,12 +1,14 @@
 // The gameplay screen: the tap to start, the start prompts, the pause button
 // and its menu, the cross-hair of the find-the-cheater task and the line
 // that opens each task.
+#include "career/DayNameLabel.h"
 #include "day/TaskInstruction.h"
 #include "flow/PauseMenuUIHandler.h"
 #include "platform/ui/Canvas.h"
 #include "scene/MarkGlyphs.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
+#include "tasks/AimRing.h"
 #include "tasks/CatchCount.h"
 
 namespace schoolday::scene {
@@ -78,25 +80,38 @@ void BuildCrossHair(SceneParts& parts, GameObject& screen) {
     input.SetActive(false);
     gameplay.FindCheatersTaskInputController = input;
 
-    GameObject& crossHair = MakePanel(parts.world, screen, "CrossHair", kScreenCentre, {72, 72}, {1, 1, 1, 0.95f}, false);
-    crossHair.GetComponent<platform::Image>()->sprite = RingSprite();
-    GameObject& fill = MakePanel(parts.world, crossHair, "CrossHairFillImage", kScreenCentre, {72, 72}, {1, 0.3f, 0.2f, 0.95f}, false);
+    // A thick ring, grey while empty; the fill goes from white to green as
+    // it completes (AimRingFill), never the red of a wrong call.
+    GameObject& crossHair = MakePanel(parts.world, screen, "CrossHair", kScreenCentre, {96, 96}, {0.55f, 0.55f, 0.55f, 0.9f}, false);
+    crossHair.GetComponent<platform::Image>()->sprite = AimRingSprite();
+    GameObject& fill = MakePanel(parts.world, crossHair, "CrossHairFillImage", kScreenCentre, {96, 96}, {1, 1, 1, 1}, false);
     auto* fillImage = fill.GetComponent<platform::Image>();
-    fillImage->sprite = RingSprite();
+    fillImage->sprite = AimRingSprite();
     fillImage->SetFillAmount(0.0f);
+    fill.AddComponent<AimRingFill>();
+    // The count of the test, in sight from its start.
+    GameObject& tally = MakeBackdropLabel(parts.world, crossHair, "CatchTally", {640, 70}, {340, 64}, CatchCount::TextFor(0), 36.0f);
+    tally.AddComponent<CatchCount>().CaughtCount_Text = tally;
+    // Which way the cheater is, when the view has lost them for a while.
+    auto& arrow = MakeLabel(parts.world, crossHair, "CheaterArrow", {80, 360}, {120, 120}, "", 96.0f);
+    arrow.color = {1.0f, 0.8f, 0.15f, 1.0f};
+    arrow.GetGameObject().AddComponent<CheaterArrow>().Arrow = arrow;
     gameplay.CrossHairFillImage = fillImage;
     crossHair.SetActive(false);
     gameplay.CrossHair = crossHair;
 
-    auto& getOut = MakeLabel(parts.world, screen, "GetOut_Text", {640, 560}, {800, 100}, "Get out!", 80.0f);
-    getOut.color = {0.85f, 0.1f, 0.1f, 1.0f};
+    // On a plate of its own, so it reads over any wall; it stays until the
+    // caught student has left.
+    GameObject& getOut = MakePanel(parts.world, screen, "GetOut_Text", {640, 560}, {520, 110}, {0.99f, 0.97f, 0.90f, 0.96f}, false);
+    auto& words = MakeLabel(parts.world, getOut, "Label", {640, 560}, {500, 100}, "Get out!", 80.0f);
+    words.color = {0.85f, 0.1f, 0.1f, 1.0f};
     // A catch is always right: the count under the message carries a tick.
-    GameObject& count = MakeVerdictLabel(parts.world, getOut.GetGameObject(), "CaughtCount_Text", {640, 480},
+    GameObject& count = MakeVerdictLabel(parts.world, getOut, "CaughtCount_Text", {640, 465},
                                          CatchCount::TextFor(0), 40.0f, Mark::Tick, {0.15f, 0.55f, 0.25f, 1.0f}, true);
     count.SetActive(true);
-    getOut.GetGameObject().AddComponent<CatchCount>().CaughtCount_Text = count;
-    getOut.GetGameObject().SetActive(false);
-    gameplay.GetOut_Text = getOut.GetGameObject();
+    getOut.AddComponent<CatchCount>().CaughtCount_Text = count;
+    getOut.SetActive(false);
+    gameplay.GetOut_Text = getOut;
 }
 }  // namespace
 
@@ -107,7 +122,11 @@ void BuildGameplayScreen(SceneParts& parts) {
     auto& tapToStart = MakeButton(parts.world, screen, "TapToStartBtn", {640, 160}, {420, 110}, "Tap to start");
     tapToStart.onClick.AddListener(gameplay, [](GamePlayHandler& h) { h.TapToStartGame(); });
     tapToStart.GetGameObject().SetActive(false);
-    gameplay.GPButtons = {tapToStart.GetGameObject()};
+    // The day's name comes and goes with the start button.
+    GameObject& dayName = MakeBackdropLabel(parts.world, screen, "DayStartText", {640, 410}, {380, 70}, "", 40.0f);
+    dayName.AddComponent<DayNameLabel>().DayText = dayName.GetComponentInChildren<platform::Text>(true);
+    dayName.SetActive(false);
+    gameplay.GPButtons = {tapToStart.GetGameObject(), dayName};
 
     static const char* const kPrompts[] = {"Mark the work of your class", "Find the student who is cheating!",
                                            "Walk the hallway and keep order", "Ask the class and judge the answers"};
