@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameCommands.h"
 #include "app/GameReport.h"
 #include "platform/automation/FieldJson.h"

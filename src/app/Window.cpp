@@ -6,6 +6,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "app/GameIdentity.h"
 #include "app/WindowInput.h"
 
 namespace schoolday::app {
@@ -39,10 +40,10 @@ GLFWwindow* CreateEsWindow(glm::ivec2 size) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    if (GLFWwindow* window = glfwCreateWindow(size.x, size.y, "Schoolday", nullptr, nullptr)) return window;
+    if (GLFWwindow* window = glfwCreateWindow(size.x, size.y, GameIdentity().productName.c_str(), nullptr, nullptr)) return window;
     // Some drivers give GL ES only through EGL.
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-    return glfwCreateWindow(size.x, size.y, "Schoolday", nullptr, nullptr);
+    return glfwCreateWindow(size.x, size.y, GameIdentity().productName.c_str(), nullptr, nullptr);
 }
 }  // namespace
 

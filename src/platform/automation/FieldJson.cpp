@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/automation/ObjectAddress.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 // their object (null when gone), action lists as their listener count.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 namespace schoolday::scene {
 
 using nlohmann::json;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "scene/content/JsonKind.h"
 #include "scene/content/PictureFactory.h"
 
