@@ -2,7 +2,7 @@
 // that lives across inputs, as a long driven session does. Every answer must
 // be a JSON object with a boolean "ok" that serialises, whatever the line,
 // and the game must neither crash nor hang. Lines asking for more than a
-// second of play are left out so each input stays quick; everything else,
+// few frames of play are left out so each input stays quick; everything else,
 // paths with odd "[k]" indexes, patterns, numbers and ad toggles, goes in.
 #include <charconv>
 #include <cstddef>
@@ -34,11 +34,17 @@ double LargestNumber(std::string_view line) {
     return largest;
 }
 
-// More than a second of play, or of frames: `aim` without a bound may take 600.
+// More than a few frames of play: `aim` without a bound may take 600, and a
+// wait of a second is 60 frames. Each input stays a handful of frames per
+// line, so the target runs at thousands of inputs a second and the time goes
+// into odd lines rather than into playing.
+constexpr double kMostFrames = 4;
+constexpr double kMostSeconds = kMostFrames / 60.0;
+
 bool AsksForLongPlay(std::string_view line) {
     const std::string_view command = line.substr(0, line.find(' '));
-    if (command == "frames" || command == "aim") return LargestNumber(line) < 0 || LargestNumber(line) > 60;
-    if (command == "wait" || command == "waitfor") return LargestNumber(line) > 1;
+    if (command == "frames" || command == "aim") return LargestNumber(line) < 0 || LargestNumber(line) > kMostFrames;
+    if (command == "wait" || command == "waitfor") return LargestNumber(line) > kMostSeconds;
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "tasks/AnswerBubble.h"
 #include "tasks/FindCheaterController.h"
 #include "tasks/HallMonitorScreen.h"
 #include "tasks/PaperCheckScreen.h"
@@ -247,6 +248,15 @@ int SerialOf(GameObject& screen) {
     return next;
 }
 
+// The picture being judged: where it is drawn (window pixels, origin
+// bottom-left) and the fraction of it the player sees.
+json AnswerReport(const platform::RawImage& picture) {
+    auto& runtime = platform::Runtime::Current();
+    const platform::Rect rect = runtime.Ui().ScreenRectOf(picture);
+    return {{"rect", {rect.min.x, rect.min.y, rect.max.x, rect.max.y}},
+            {"visible", runtime.Ui().SeenFraction(runtime.Scene(), picture)}};
+}
+
 // The newest live task screen of the level.
 void ReportTaskScreen(LevelManager& level, json& task) {
     GameObject* newest = nullptr;
@@ -276,6 +286,9 @@ void ReportTaskScreen(LevelManager& level, json& task) {
         task["buttons"] = Buttons(asked->YesBtn.Get(), asked->NoBtn.Get());
         task["chooseStudent"] = asked->ChooseStudent;
         task["currentStudent"] = asked->CurrentStudent ? json(platform::AddressOf(*asked->CurrentStudent)) : json(nullptr);
+        const auto* bubble = newest->GetComponent<AnswerBubble>();
+        const platform::RawImage* shown = bubble ? bubble->ShownPicture() : nullptr;
+        task["answer"] = shown ? AnswerReport(*shown) : json(nullptr);
     }
     if (auto* hall = newest->GetComponent<HallMonitorScreen>()) {
         task["buttons"] = {{"letGo", hall->LetGoBtn ? json(platform::AddressOf(hall->LetGoBtn->GetGameObject())) : json()},

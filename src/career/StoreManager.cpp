@@ -30,13 +30,15 @@ void StoreManager::OnCreate() {
 
 void StoreManager::OnStart() { PayStartingGrant(); }
 
-// The marker is made durable before the coins are written: a game killed
-// between the two loses the grant but never pays it twice.
+// The marker and the coins go to disk in one save, so a game killed at any
+// moment has either paid the grant (both are there) or not yet (neither is):
+// it is paid exactly once, never twice and never lost.
 void StoreManager::PayStartingGrant() {
     if (Store().GetInt(GameConstants::FirstTimeEntryForCoins, 0) != 0) return;
     Store().SetInt(GameConstants::FirstTimeEntryForCoins, 1);
+    TotalCoinsEarned = SaturatingAdd(GetTotalEarnedCoins(), GameConstants::FirstTimeEntryCoins);
+    Store().SetInt(GameConstants::TotalCoinsEarned, TotalCoinsEarned);
     Store().Flush();
-    SetTotalEarnedCoins(SaturatingAdd(GetTotalEarnedCoins(), GameConstants::FirstTimeEntryCoins));
 }
 
 int StoreManager::GetTotalEarnedCoins() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "day/LevelManager.h"
+#include "day/PlayerTurn.h"
 #include "day/TaskInstruction.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
@@ -34,13 +35,17 @@ void GamePlayHandler::OnStart() {
 }
 
 void GamePlayHandler::OnUpdate() {
+    HurryOnTap();
     if (!isLevelComplete) return;
     isLevelComplete = false;
     ShowLevelComplete();
 }
 
+// Only a day in play pauses: a click that lands as the task ends, or on a
+// pause button left over a break, changes nothing.
 void GamePlayHandler::Pause() {
-    if (GameManager::gameManager) GameManager::gameManager->ChangeGameState(GameState::LevelPaused);
+    if (!GameManager::gameManager || GameManager::gameManager->CurrentState != GameState::GamePlay) return;
+    GameManager::gameManager->ChangeGameState(GameState::LevelPaused);
     Runtime::Current().Time().SetTimeScale(kPausedTimeScale);
     if (PauseMenu) PauseMenu->SetActive(true);
 }

@@ -2,11 +2,13 @@
 // misbehaviour shows, then the decision screen opens. After the third
 // student the camera turns round and the teacher appears in the hallway.
 #include "day/GameAccess.h"
+#include "day/PlayerTurn.h"
 #include "day/GamePlayHandler.h"
 #include "day/LevelManager.h"
 #include "flow/GameConstants.h"
 #include "platform/Runtime.h"
 #include "tasks/HallMonitorScreen.h"
+#include "tasks/WhyLine.h"
 
 namespace schoolday {
 
@@ -39,6 +41,7 @@ platform::Routine LevelManager::MonitorHall() {
     }
     // Copied: the walk waits, and the list must not change under it.
     const std::vector<CustomModals::StudentBadHabits> habits = singleStudentHabits[student].StudentBadHabits;
+    PlayerWatches();
     for (const auto& habit : habits) {
         tweens.Move(*HallCam, habit.CamMove, 3.0f, Ease::Linear, Space::Local);
         co_await platform::Seconds(3.05);
@@ -58,7 +61,9 @@ platform::Routine LevelManager::MonitorHall() {
             if (block.BadHabit3) block.BadHabit3->text = habits[k].BadHabitDescription3;
         }
         screen->RightDecision = habits[k].RightDecision;
+        screen->Why = WhyLine(habits[k].Why, MadeHallLine(habits[k].RightDecision));
     }
+    AskPlayer();
 }
 
 }  // namespace schoolday

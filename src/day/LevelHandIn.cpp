@@ -1,11 +1,15 @@
 // The hand-in of papers, drawings and text-only papers: one student a run
 // throws the work onto the desk and its checking screen opens; after the
 // third student the camera turns back and the task ends.
+#include <algorithm>
+
 #include "day/GameAccess.h"
+#include "day/PlayerTurn.h"
 #include "day/LevelManager.h"
 #include "platform/Runtime.h"
 #include "tasks/PaperCheckScreen.h"
 #include "tasks/PaperCheckScreenWithoutSprites.h"
+#include "tasks/WhyLine.h"
 
 namespace schoolday {
 
@@ -16,6 +20,16 @@ namespace {
 constexpr int kStudentsPerTask = 3;
 const glm::vec3 kCameraAtDesk{2.0f, -5.78f, -14.7f};
 const glm::vec3 kCameraFacingDesk{0.0f, 90.0f, 0.0f};
+
+// A drawing fills the box the card gives it, its shape kept, so it is as
+// big as the card allows however few pixels it was drawn with.
+void FitToBox(platform::RawImage& picture) {
+    const auto& texture = picture.texture;
+    if (!texture || texture->width <= 0 || texture->height <= 0) return;
+    const glm::vec2 box = picture.size;
+    const float scale = std::min(box.x / static_cast<float>(texture->width), box.y / static_cast<float>(texture->height));
+    picture.size = glm::vec2(static_cast<float>(texture->width), static_cast<float>(texture->height)) * scale;
+}
 }  // namespace
 
 platform::Routine LevelManager::SetPaper() { return HandIn(HandInKind::Papers); }
@@ -37,6 +51,7 @@ platform::Routine LevelManager::HandIn(HandInKind kind) {
         EndHandInTask(kind);
         co_return;
     }
+    PlayerWatches();
     SetRootMotion(student.Get(), false);
     PlayAnimation(student.Get(), "Paper Throw");
     co_await platform::Seconds(1.0);
@@ -48,6 +63,7 @@ platform::Routine LevelManager::HandIn(HandInKind kind) {
     if (!screenTemplate) co_return;
     platform::GameObject& screen = GetWorld().Instantiate(*screenTemplate, GetGameObject());
     FillPaperScreen(screen, kind);
+    AskPlayer();
 }
 
 void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind) {
@@ -61,6 +77,7 @@ void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind
             if (row.QuestionDescription) row.QuestionDescription->text = questions[k].QuestionDescription;
             if (row.QuestionAnswerDescription) row.QuestionAnswerDescription->text = questions[k].QuestionAnswerDescription;
             row.RightAnswer = questions[k].RightAnswer;
+            row.Why = WhyLine(questions[k].Why, MadeAnswerLine(questions[k].QuestionAnswerDescription, row.RightAnswer));
         }
         return;
     }
@@ -72,10 +89,12 @@ void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind
         auto& row = sheet->paperCheckQuestions[k];
         if (row.QuestionImage) {
             row.QuestionImage->texture = questions[k].QuestionImage ? questions[k].QuestionImage->texture : nullptr;
-            if (kind == HandInKind::Drawings) row.QuestionImage->SetNativeSize();
+            if (kind == HandInKind::Drawings) FitToBox(*row.QuestionImage);
         }
         if (row.QuestionDiscription) row.QuestionDiscription->text = questions[k].QuestionDescription;
         row.RightAnswer = questions[k].RightAnswer;
+        const std::string shown = PictureWords(CustomModals::PictureName(questions[k].QuestionImage));
+        row.Why = WhyLine(questions[k].Why, MadeAnswerLine(shown, row.RightAnswer));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
+#include "day/PlayerTurn.h"
 #include "day/TaskInstruction.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
@@ -109,7 +110,6 @@ void LevelManager::StartGamePlay() {
     }
     GamePlayTeachers();
     if (!HasContentFor(CurrentState)) return;
-    ShowTaskInstruction(*this);
 
     switch (CurrentState) {
         case Task::CheckPapers:
@@ -137,6 +137,9 @@ void LevelManager::StartGamePlay() {
             StartRoutine(MonitorHall());
             break;
     }
+    // After the routine's first step: the task opens with its instruction
+    // in sight, even while the first student walks up.
+    ShowTaskInstruction(*this);
 }
 
 void LevelManager::FindCheaterInClass() {
@@ -160,6 +163,8 @@ void LevelManager::GamePlayTeachers() {
 }
 
 void LevelManager::CheckForDayComplete() {
+    // The completion screens come at their own pace.
+    EndHurry();
     if (LevelsTask == 3) {
         if (GamePlayHandler* gameplay = CurrentGameplay()) gameplay->ShowLevelComplete();
     } else if (GameManager::gameManager) {

@@ -2,6 +2,7 @@
 // question screen with its texts and the answer pictures, then the hands go
 // up. After the last question the task ends.
 #include "day/GameAccess.h"
+#include "day/PlayerTurn.h"
 #include "day/LevelManager.h"
 #include "platform/Runtime.h"
 #include "tasks/QuestionAnswerManager.h"
@@ -29,6 +30,7 @@ platform::Routine LevelManager::SetQuestions() {
         co_return;
     }
 
+    PlayerWatches();
     co_await platform::Seconds(2.0);
     const std::size_t round = static_cast<std::size_t>(QuestionNo);
     if (!Question_Ask || round >= singleQuestions.size()) {
@@ -42,6 +44,7 @@ platform::Routine LevelManager::SetQuestions() {
     for (std::size_t k = 0; k < questions.size(); ++k) {
         if (k < asked->AskTheClassQuestions.size() && asked->AskTheClassQuestions[k].QuestionDescription)
             asked->AskTheClassQuestions[k].QuestionDescription->text = questions[k].QuestionsDescription;
+        asked->Why = questions[k].Why;
         QuestionAnswerManager* manager = Manager();
         if (!manager) continue;
         // With several questions in a round, the pictures of the last remain.
@@ -53,6 +56,7 @@ platform::Routine LevelManager::SetQuestions() {
     co_await platform::Seconds(1.0);
     if (QuestionAnswerManager* manager = Manager()) manager->ChangeQuestionAnswerState(QuestionAnswerManager::QuestionAnswerState::ShowArrowandTags);
     if (asked) asked->ChooseStudent = true;
+    AskPlayer();
 }
 
 }  // namespace schoolday

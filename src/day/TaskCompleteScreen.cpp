@@ -13,6 +13,7 @@ namespace schoolday {
 using Task = LevelManager::GamePlayTaskState;
 
 void TaskCompleteScreen::OnEnable() {
+    collecting_ = false;
     HideTaskInstruction();
     LevelManager* level = CurrentLevel();
     if (!level) return;
@@ -74,6 +75,8 @@ void TaskCompleteScreen::TaskUIHide() {
 }
 
 void TaskCompleteScreen::Collect() {
+    if (collecting_) return;
+    collecting_ = true;
     PlayButtonClick();
     TaskUIHide();
     if (LevelManager* level = CurrentLevel())
@@ -94,6 +97,7 @@ platform::Routine TaskCompleteScreen::ReturnToLevelManager() {
     }
     if (LevelManager* level = CurrentLevel()) level->Salary = 0;
     TaskUIShow();
+    collecting_ = false;
 }
 
 void TaskCompleteScreen::Reflect(platform::FieldVisitor& v) {

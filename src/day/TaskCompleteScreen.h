@@ -40,6 +40,10 @@ private:
     platform::Routine ReturnToLevelManager();
     void ShowScore(LevelManager& level);
     platform::Routine CountSalaryUpTo(int salary);
+
+    // Set from Collect until the screen has handed back to play: a second
+    // click in between must not pick and start yet another task.
+    bool collecting_ = false;
 };
 
 }  // namespace schoolday

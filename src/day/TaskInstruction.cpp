@@ -33,8 +33,9 @@ Placement PlacementFor(TaskInstruction::Task task, bool hint) {
 std::string_view TaskInstruction::InstructionFor(Task task, bool hint) {
     switch (task) {
         case Task::FindCheater:
-            return hint ? "Drag to look around. Keep the ring on the student who cheats until it fills."
-                        : "Catch the student who cheats.";
+            return hint ? "Drag to look around. A cheater sparkles gold when they think you aren't looking: keep "
+                          "the ring on them until it fills."
+                        : "Catch the student who cheats: look for the gold sparkle.";
         case Task::HallMonitor:
             return hint ? "Read what the student did. Let them go, or punish them?" : "Judge each student.";
         case Task::CheckPapers:
@@ -49,14 +50,14 @@ std::string_view TaskInstruction::InstructionFor(Task task, bool hint) {
     return "";
 }
 
-void TaskInstruction::ShowFor(LevelManager& level) {
+void TaskInstruction::ShowFor(LevelManager& level, std::string_view step) {
     const int storedDay = GameConstants::ReturnIntPrefsData(GameConstants::CurrentLevelPrefs, GameConstants::CurrentLevel);
     const bool hint = HintOnDay(storedDay);
     const Placement place = PlacementFor(level.CurrentState, hint);
     GetGameObject().GetTransform().SetPosition({640.0f, place.y, 0.0f});
     if (auto* band = GetGameObject().GetComponent<platform::Image>()) band->size.y = place.height;
     if (Instruction_Text) {
-        Instruction_Text->text = std::string(InstructionFor(level.CurrentState, hint));
+        Instruction_Text->text = std::string(step.empty() ? InstructionFor(level.CurrentState, hint) : step);
         Instruction_Text->size.y = place.height;
         Instruction_Text->GetGameObject().GetTransform().SetPosition({640.0f, place.y, 0.0f});
     }

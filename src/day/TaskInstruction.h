@@ -1,8 +1,9 @@
 // TaskInstruction: the line that opens every task and says what to do
 // ("Mark each answer."), on a dark band at the top of the view. For the
 // player's first three days (the stored day counter below 3) it is a fuller
-// hint that says how. It stays while its task runs and goes when the task
-// ends, before a completion screen comes up.
+// hint that says how. Within a task it says what the step asks ("Is the
+// answer right?") and clears while the player only watches (PlayerTurn). It
+// goes for good when the task ends, before a completion screen comes up.
 //
 // The level's driver shows it when a task starts; the completion screens
 // hide it.
@@ -29,8 +30,11 @@ public:
     static std::string_view InstructionFor(Task task, bool hint);
     static bool HintOnDay(int storedDay) { return storedDay < kHintDays; }
 
-    // Shows the instruction of the level's current task.
-    void ShowFor(LevelManager& level);
+    // Shows what the player is asked now: `step`, or the instruction of the
+    // level's current task when it is empty.
+    void ShowFor(LevelManager& level, std::string_view step = {});
+    // Nothing is asked for the moment: the band goes until the next step.
+    void Clear() { GetGameObject().SetActive(false); }
     void Hide();
 
     void Reflect(platform::FieldVisitor& v) override;

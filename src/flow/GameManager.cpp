@@ -35,12 +35,28 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::ChangeGameState(GameState state) {
+    if (state == GameState::LevelPaused && CurrentState != GameState::GamePlay) return;
+    if (CurrentState == GameState::LevelPaused && state != GameState::GamePlay && state != GameState::LevelPaused) {
+        heldDuringPause_ = state;
+        return;
+    }
+    Enter(state);
+}
+
+void GameManager::Enter(GameState state) {
     PreviousState = CurrentState;
     CurrentState = state;
     OnGameStateDelegate.Invoke();
     const bool isBreak =
         state == GameState::TaskComplete || state == GameState::DayComplete || state == GameState::LevelPaused;
     if (!ShowNoAds && isBreak && AdsManager::Instance) AdsManager::Instance->ShowAd();
+}
+
+void GameManager::ResumeFromPause() {
+    if (CurrentState != GameState::LevelPaused) return;
+    const GameState next = heldDuringPause_.value_or(GameState::GamePlay);
+    heldDuringPause_.reset();
+    Enter(next);
 }
 
 void GameManager::Reflect(platform::FieldVisitor& v) {

@@ -66,13 +66,16 @@ void MenuManager::ChangeGameState() {
         case GameState::GameSettings:
         case GameState::LevelPaused: return;
     }
-    Hide();
+    const GameState current = GameManager::gameManager->CurrentState;
+    const GameState before = shown_.value_or(GameManager::gameManager->PreviousState);
+    shown_ = current;
+    // Back from a pause to the screens already up: nothing to hide.
+    if (before != current) Hide(before);
 }
 
-void MenuManager::Hide() {
-    if (!GameManager::gameManager) return;
+void MenuManager::Hide(GameState state) {
     GamePlayHandler* gameplay = CurrentGameplay();
-    switch (GameManager::gameManager->PreviousState) {
+    switch (state) {
         case GameState::SplashScreen: Show({&SplashScreen}, false); break;
         case GameState::AgeSelectionScreen: Show({&AgeSelectionScreen}, false); break;
         case GameState::MainMenu: Show({&MainMenu, &MenuCamera, &StaffRoom}, false); break;

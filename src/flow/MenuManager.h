@@ -1,9 +1,14 @@
 // MenuManager: the screen switcher. On every change of game state it shows
-// the objects of the new state first and only then hides those of the
-// previous one, so a screen that comes up still sees the old state of things.
+// the objects of the new state first and only then hides those of the state
+// it showed before, so a screen that comes up still sees the old state of
+// things. Pause and settings lie over the screens of play and change none,
+// so what is shown always belongs to exactly one state.
 // It follows state changes only while its object is active.
 #pragma once
 
+#include <optional>
+
+#include "flow/GameState.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -30,13 +35,18 @@ public:
     platform::Ref<platform::GameObject> TaskCompleteParticles;
 
     void ChangeGameState();
-    void Hide();
+    // Hides the objects shown for `state`.
+    void Hide(GameState state);
 
     void Reflect(platform::FieldVisitor& v) override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The state whose objects are on screen; none before the first change.
+    std::optional<GameState> shown_;
 };
 
 }  // namespace schoolday

@@ -47,10 +47,9 @@ void PauseMenuUIHandler::Resume() {
     if (GamePlayHandler* gameplay = CurrentGameplay(); gameplay && gameplay->PauseMenu) gameplay->PauseMenu->SetActive(false);
     platform::Runtime::Current().Time().SetTimeScale(1.0f);
     // A decision made just before the pause may still have ended the task or
-    // the day while the menu was up: the player goes back to that screen,
-    // not to a day that is over.
-    if (GameManager::gameManager && InState(GameState::LevelPaused))
-        GameManager::gameManager->ChangeGameState(GameState::GamePlay);
+    // the day while the menu was up: the player goes on to that screen, not
+    // to a day that is over.
+    if (GameManager::gameManager) GameManager::gameManager->ResumeFromPause();
 }
 
 void PauseMenuUIHandler::Home() {

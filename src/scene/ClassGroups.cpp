@@ -101,6 +101,9 @@ void BuildSeatedClass(platform::World& world, GameObject& level, LevelManager& d
         GameObject& answer = world.CreateObject("Answer", &pupil);
         answer.GetTransform().SetLocalPosition({0.0f, 1.45f, 0.0f});
         auto& picture = answer.AddComponent<platform::SpriteRenderer>();
+        // Held at the head, the picture would be hidden by it: the question
+        // screen shows it in a bubble over the scene instead.
+        picture.SetEnabled(false);
         answer.SetActive(false);
         record.Arrow = arrow;
         record.Answer = answer;

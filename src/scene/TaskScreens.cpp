@@ -6,6 +6,7 @@
 #include "scene/LevelParts.h"
 #include "scene/MarkGlyphs.h"
 #include "scene/UiFactory.h"
+#include "tasks/AnswerBubble.h"
 #include "tasks/HallMonitorScreen.h"
 #include "tasks/PaperCheckScreen.h"
 #include "tasks/PaperCheckScreenWithoutSprites.h"
@@ -39,8 +40,18 @@ constexpr glm::vec2 kMarkButton{110, 90};
 float RowY(int k) { return kFirstRowY - kRowStep * static_cast<float>(k); }
 
 GameObject& Verdict(World& world, GameObject& canvas, const std::string& name, const std::string& text, bool good) {
-    return MakeVerdictLabel(world, canvas, name, {640, 95}, text, 48.0f, good ? Mark::Tick : Mark::Cross,
+    return MakeVerdictLabel(world, canvas, name, {640, 118}, text, 44.0f, good ? Mark::Tick : Mark::Cross,
                             good ? kGood : kBad);
+}
+
+// The line under a bad verdict that says why the call was wrong, on its
+// own plate; hidden until a wrong call fills it.
+platform::Text& WhyLabel(World& world, GameObject& parent, glm::vec2 centre) {
+    GameObject& plate = MakePanel(world, parent, "WhyPlate", centre, {960, 58}, {0.99f, 0.97f, 0.90f, 0.96f}, false);
+    auto& why = MakeLabel(world, plate, "Why_Text", centre, {920, 54}, "", 28.0f);
+    why.color = {0.35f, 0.10f, 0.08f, 1.0f};
+    plate.SetActive(false);
+    return why;
 }
 
 // A yes or no button with what it shows once chosen: its face at full
@@ -87,17 +98,20 @@ void BuildPaperTemplate(World& world, LevelManager& driver, bool drawing) {
             MakeLabel(world, row, "QuestionDiscription", {drawing ? 640.0f : 400.0f, drawing ? 595.0f : y},
                       {drawing ? 800.0f : 420.0f, 70}, "", 34.0f);
         GameObject& image = world.CreateObject("QuestionImage", &row);
-        image.GetTransform().SetPosition({drawing ? 560.0f : 740.0f, drawing ? 360.0f : y, 0});
+        // A drawing fills the middle of its card (the hand-in fits it to
+        // this box); a paper's answers stand beside their questions.
+        image.GetTransform().SetPosition({drawing ? 640.0f : 740.0f, drawing ? 360.0f : y, 0});
         auto& picture = image.AddComponent<platform::RawImage>();
-        picture.size = drawing ? glm::vec2(340, 340) : glm::vec2(130, 130);
+        picture.size = drawing ? glm::vec2(460, 400) : glm::vec2(130, 130);
         record.QuestionImage = picture;
-        record.YesBtn = MarkButton(world, row, "YesBtn", drawing ? 880.0f : 900.0f, drawing ? 420.0f : y, true, marks);
-        record.NoBtn = MarkButton(world, row, "NoBtn", drawing ? 880.0f : 1030.0f, drawing ? 300.0f : y, false, marks);
+        record.YesBtn = MarkButton(world, row, "YesBtn", drawing ? 1010.0f : 900.0f, drawing ? 420.0f : y, true, marks);
+        record.NoBtn = MarkButton(world, row, "NoBtn", drawing ? 1010.0f : 1030.0f, drawing ? 300.0f : y, false, marks);
         sheet.paperCheckQuestions.push_back(record);
         sheet.RowMarks.push_back(marks);
     }
     sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", true);
     sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", false);
+    sheet.Why_Text = WhyLabel(world, canvas, {640, 52});
     (drawing ? driver.DrawingPaper : driver.SinglePaper) = screen;
 }
 
@@ -124,6 +138,7 @@ void BuildTextPaperTemplate(World& world, LevelManager& driver) {
     }
     sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", true);
     sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", false);
+    sheet.Why_Text = WhyLabel(world, canvas, {640, 52});
     driver.SinglePaper_WithoutSprites = screen;
 }
 
@@ -143,10 +158,23 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
     no.GetGameObject().SetActive(false);
     asked.YesBtn = yes;
     asked.NoBtn = no;
+    // The answer, on a plate over the class; placed over the student's head
+    // whenever it shows.
+    auto& bubble = screen.AddComponent<AnswerBubble>();
+    GameObject& plate = MakePanel(world, screen, "AnswerBubble", {640, 400}, {240, 240}, {1, 1, 1, 0.97f}, false);
+    AnchorTo(plate, kCentre);
+    GameObject& picture = world.CreateObject("AnswerPicture", &plate);
+    picture.GetTransform().SetPosition({640, 400, 0});
+    auto& image = picture.AddComponent<platform::RawImage>();
+    image.raycastTarget = false;
+    plate.SetActive(false);
+    bubble.Bubble = plate;
+    bubble.Picture = image;
     asked.RightAnswer_Text =
         MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, 440}, "Good judgement!", 44.0f, Mark::Tick, kGood, true);
     asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, 440}, "That was not right...",
                                               44.0f, Mark::Cross, kBad, true);
+    asked.Why_Text = WhyLabel(world, screen, {640, 385});
     driver.Question_Ask = screen;
 }
 
@@ -173,6 +201,7 @@ void BuildHallDecisionTemplate(World& world, LevelManager& driver) {
         MakeVerdictLabel(world, screen, "GoodDecision_Text", {640, 150}, "Right decision!", 48.0f, Mark::Tick, kGood, true);
     decision.BadDecision_Text =
         MakeVerdictLabel(world, screen, "BadDecision_Text", {640, 150}, "Bad decision...", 48.0f, Mark::Cross, kBad, true);
+    decision.Why_Text = WhyLabel(world, screen, {640, 90});
     driver.HallStudentsBadHabits = screen;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "day/GameAccess.h"
+#include "day/PlayerTurn.h"
 #include "day/GamePlayHandler.h"
 #include "day/LevelManager.h"
 #include "day/ScoreTally.h"
@@ -123,9 +124,8 @@ platform::Routine FindCheaterController::WaitForFindToCheater() {
             if (platform::Image* fill = FillImage()) fill->SetFillAmount(0.0f);
             if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, true);
             SetCheatingEffect(false);
-            co_await platform::Seconds(1.5);
-            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, false);
-            co_await platform::Seconds(0.5);
+            PlayerWatches();
+            co_await platform::Seconds(2.0);
             PlayAnimation(student.Get(), "Stand Up");
             co_await platform::Seconds(1.3);
             if (student) {
@@ -134,6 +134,9 @@ platform::Routine FindCheaterController::WaitForFindToCheater() {
             }
             co_await platform::Seconds(3.0);
             SetActive(student, false);
+            // "Get out!" stays until the student has gone.
+            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, false);
+            if (StudentCatch < kCatchesToWin) AskPlayer();
         }
         if (StudentCatch >= kCatchesToWin) {
             EndOfTask();

@@ -1,11 +1,13 @@
 #include "tasks/HallMonitorScreen.h"
 
 #include "day/GameAccess.h"
+#include "day/PlayerTurn.h"
 #include "day/LevelManager.h"
 #include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "platform/camera/Camera.h"
 #include "presentation/SoundManager.h"
+#include "tasks/WhyLine.h"
 
 namespace schoolday {
 
@@ -29,6 +31,8 @@ void HallMonitorScreen::Decide(bool punish) {
     if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
     GetWorld().GetLog().Info(right ? "Right Decision" : "Bad Decision");
     SetActive(right ? GoodDecision_Text : BadDecision_Text, true);
+    if (!right) ShowWhy(Why_Text.Get(), Why);
+    PlayerWatches();
     StartRoutine(waitForDecisionDestroy());
 }
 
@@ -70,6 +74,7 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
 
     SetActive(GoodDecision_Text, false);
     SetActive(BadDecision_Text, false);
+    ShowWhy(Why_Text.Get(), "");
     if (!level) co_return;
     SetActive(currentStudent(), false);
     level->HallStudentNo += 1;
@@ -86,6 +91,8 @@ void HallMonitorScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "Punish", Punish);
     Field(v, "GoodDecision_Text", GoodDecision_Text);
     Field(v, "BadDecision_Text", BadDecision_Text);
+    Field(v, "Why_Text", Why_Text);
+    Field(v, "Why", Why);
 }
 
 }  // namespace schoolday

@@ -26,6 +26,9 @@ public:
     bool Punish = false;
     platform::Ref<platform::GameObject> GoodDecision_Text;
     platform::Ref<platform::GameObject> BadDecision_Text;
+    // Under a bad verdict: why the other decision was right.
+    platform::Ref<platform::Text> Why_Text;
+    std::string Why;
 
     void LetGoBtnCalled();
     void PunishBtnCalled();

@@ -6,7 +6,7 @@ namespace schoolday {
 
 PaperMarking::RowButtons PaperCheckScreen::Row(std::size_t row) const {
     const PaperCheckQuestion& r = paperCheckQuestions[row];
-    return {r.YesBtn.Get(), r.NoBtn.Get(), r.RightAnswer};
+    return {r.YesBtn.Get(), r.NoBtn.Get(), r.RightAnswer, &r.Why};
 }
 
 bool PaperCheckScreen::CompletesPiece(int marksBefore) const {

@@ -6,7 +6,7 @@ namespace schoolday {
 
 PaperMarking::RowButtons PaperCheckScreenWithoutSprites::Row(std::size_t row) const {
     const PaperCheckQuestionWithoutSprites& r = paperCheckQuestionWithoutSprites[row];
-    return {r.YesBtn.Get(), r.NoBtn.Get(), r.RightAnswer};
+    return {r.YesBtn.Get(), r.NoBtn.Get(), r.RightAnswer, &r.Why};
 }
 
 platform::Routine PaperCheckScreenWithoutSprites::RestartHandIn(LevelManager& level) const {

@@ -1,12 +1,14 @@
 #include "tasks/PaperMarking.h"
 
 #include "day/GameAccess.h"
+#include "day/PlayerTurn.h"
 #include "day/LevelManager.h"
 #include "day/ScoreTally.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "presentation/SoundManager.h"
 #include "tasks/TaskRecords.h"
+#include "tasks/WhyLine.h"
 
 namespace schoolday {
 
@@ -58,6 +60,7 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
     SetActive(good ? GoodMarking_Text : BadMarking_Text, true);
     if (!good) ShowWrongRows();
     ScoreDecision(*level, good);
+    PlayerWatches();
     co_await platform::Seconds(2.0);
 
     auto currentStudent = [&level]() -> GameObject* {
@@ -94,8 +97,14 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
 }
 
 void PaperMarking::ShowWrongRows() {
-    for (std::size_t i = 0; i < RowCount() && i < RowMarks.size() && i < marked_.size(); ++i)
-        if (marked_[i] && saidCorrect_[i] != Row(i).rightAnswer) SetActive(RowMarks[i].MarkedWrong, true);
+    std::string why;
+    for (std::size_t i = 0; i < RowCount() && i < marked_.size(); ++i) {
+        const RowButtons row = Row(i);
+        if (!marked_[i] || saidCorrect_[i] == row.rightAnswer) continue;
+        if (i < RowMarks.size()) SetActive(RowMarks[i].MarkedWrong, true);
+        if (row.why && !row.why->empty()) why += (why.empty() ? "" : " ") + *row.why;
+    }
+    ShowWhy(Why_Text.Get(), why);
 }
 
 void PaperMarking::ReflectMarking(platform::FieldVisitor& v) {
@@ -103,6 +112,7 @@ void PaperMarking::ReflectMarking(platform::FieldVisitor& v) {
     Field(v, "TotalQuestion", TotalQuestion);
     Field(v, "GoodMarking_Text", GoodMarking_Text);
     Field(v, "BadMarking_Text", BadMarking_Text);
+    Field(v, "Why_Text", Why_Text);
     Field(v, "PaperMarkingNumer", PaperMarkingNumer);
     Field(v, "RowMarks", RowMarks);
 }

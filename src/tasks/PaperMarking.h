@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace schoolday {
 
@@ -38,6 +39,8 @@ public:
     int TotalQuestion = 0;
     platform::Ref<platform::GameObject> GoodMarking_Text;
     platform::Ref<platform::GameObject> BadMarking_Text;
+    // Under a bad verdict: why each wrongly marked row was wrong.
+    platform::Ref<platform::Text> Why_Text;
     int PaperMarkingNumer = 0;
     // One per row, in row order.
     std::vector<PaperRowMarks> RowMarks;
@@ -50,6 +53,8 @@ protected:
         platform::Button* yes;
         platform::Button* no;
         bool rightAnswer;
+        // The line that explains a wrong mark on the row.
+        const std::string* why;
     };
     virtual std::size_t RowCount() const = 0;
     virtual RowButtons Row(std::size_t row) const = 0;

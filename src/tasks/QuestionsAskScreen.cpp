@@ -1,13 +1,16 @@
 #include "tasks/QuestionsAskScreen.h"
 
 #include "day/GameAccess.h"
+#include "day/PlayerTurn.h"
 #include "day/LevelManager.h"
 #include "day/ScoreTally.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
+#include "tasks/AnswerBubble.h"
 #include "tasks/QuestionAnswerController.h"
 #include "tasks/QuestionAnswerManager.h"
 #include "tasks/Student.h"
+#include "tasks/WhyLine.h"
 
 namespace schoolday {
 
@@ -54,6 +57,7 @@ platform::Routine QuestionsAskScreen::WaitForAnswer() {
 
         ChooseStudent = false;
         CurrentStudent = student;
+        PlayerWatches();
         if (QuestionAnswerController* controller = Controller()) controller->HideArrowsandTags();
         SetRootMotion(student.Get(), true);
         PlayAnimation(student.Get(), "Stand Up");
@@ -66,8 +70,10 @@ platform::Routine QuestionsAskScreen::WaitForAnswer() {
             QuestionAnswerController* controller = Controller();
             studentAnswer = controller ? controller->HoldsRightAnswer(*answering) : answering->RightAnswer;
         }
+        if (auto* bubble = GetComponent<AnswerBubble>()) bubble->Refresh();
         SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, true);
         SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, true);
+        AskPlayer(kJudgeStep);
     }
 }
 
@@ -78,9 +84,15 @@ void QuestionsAskScreen::NoBtnCalled() { Judge(!studentAnswer, !studentAnswer); 
 void QuestionsAskScreen::Judge(bool right, bool keepAsking) {
     PlayButtonClick();
     SetActive(right ? RightAnswer_Text : WrongAnswer_Text, true);
+    if (!right) {
+        const QuestionAnswerController* controller = Controller();
+        const CustomModals::Picture correct = controller ? controller->CorrectPicture() : nullptr;
+        ShowWhy(Why_Text.Get(), WhyLine(Why, MadeQuestionLine(CustomModals::PictureName(correct))));
+    }
     SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, false);
     SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, false);
     if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
+    PlayerWatches();
     StartRoutine(keepAsking ? WaitForResult() : WaitForQuestionDestroy());
 }
 
@@ -102,6 +114,7 @@ platform::Routine QuestionsAskScreen::WaitForResult() {
     if (QuestionAnswerController* controller = Controller()) controller->ShowArrowsandTags();
     co_await platform::Seconds(0.5);
     ChooseStudent = true;
+    AskPlayer();
 }
 
 platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
@@ -110,6 +123,7 @@ platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
     // The verdict goes with its question, never lying over the next one.
     SetActive(RightAnswer_Text, false);
     SetActive(WrongAnswer_Text, false);
+    ShowWhy(Why_Text.Get(), "");
     if (QuestionAnswerController* controller = Controller()) {
         controller->HideAnswerSprites();
         controller->WaitForAnswer();
@@ -137,6 +151,8 @@ void QuestionsAskScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "ChooseStudent", ChooseStudent);
     Field(v, "RightAnswer_Text", RightAnswer_Text);
     Field(v, "WrongAnswer_Text", WrongAnswer_Text);
+    Field(v, "Why_Text", Why_Text);
+    Field(v, "Why", Why);
 }
 
 }  // namespace schoolday

@@ -33,6 +33,14 @@ public:
     bool ChooseStudent = false;
     platform::Ref<platform::GameObject> RightAnswer_Text;
     platform::Ref<platform::GameObject> WrongAnswer_Text;
+    // Under a wrong verdict: why the call was wrong. Empty until the round
+    // sets it; then a line is made from the question's right answer.
+    platform::Ref<platform::Text> Why_Text;
+    std::string Why;
+
+    // What the band asks once an answer is up; while hands are up it shows
+    // the task's own instruction (choose a student).
+    static constexpr std::string_view kJudgeStep = "Is the answer right?";
 
     void YesBtnCalled();
     void NoBtnCalled();

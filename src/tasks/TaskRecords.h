@@ -36,8 +36,11 @@ struct PaperCheckQuestion {
     platform::Ref<platform::Button> YesBtn;
     platform::Ref<platform::Button> NoBtn;
     bool RightAnswer = false;
+    // Shown when the row is marked wrongly.
+    std::string Why;
 
     void Reflect(platform::FieldVisitor& v) {
+        Field(v, "Why", Why);
         Field(v, "QuestionImage", QuestionImage);
         Field(v, "QuestionDiscription", QuestionDiscription);
         Field(v, "YesBtn", YesBtn);
@@ -53,8 +56,11 @@ struct PaperCheckQuestionWithoutSprites {
     platform::Ref<platform::Button> YesBtn;
     platform::Ref<platform::Button> NoBtn;
     bool RightAnswer = false;
+    // Shown when the row is marked wrongly.
+    std::string Why;
 
     void Reflect(platform::FieldVisitor& v) {
+        Field(v, "Why", Why);
         Field(v, "QuestionDescription", QuestionDescription);
         Field(v, "QuestionAnswerDescription", QuestionAnswerDescription);
         Field(v, "YesBtn", YesBtn);

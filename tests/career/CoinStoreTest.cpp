@@ -68,19 +68,20 @@ int IntIn(const FlushRecorder::Values& values, const char* key) {
 }
 }  // namespace
 
-// A first start killed at any moment: what reached the disk never pays the
-// grant twice, and once the start is over the grant is on disk.
-TEST(CoinStore, AFirstStartKilledAtAnyMomentPaysTheGrantAtMostOnce) {
-    std::vector<FlushRecorder::Values> flushes;
+// A first start killed at any moment: whatever reached the disk, before the
+// first save or after any of them, the next start shows the grant exactly
+// once, never lost and never twice.
+TEST(CoinStore, AFirstStartKilledAtAnyMomentPaysTheGrantExactlyOnce) {
+    std::vector<FlushRecorder::Values> flushes{{}};
     StoreWorld first({}, std::make_unique<FlushRecorder>(flushes));
-    ASSERT_FALSE(flushes.empty());
+    ASSERT_GT(flushes.size(), 1u);
     EXPECT_EQ(IntIn(flushes.back(), "TotalCoinsEarned"), 100);
 
     for (const FlushRecorder::Values& disk : flushes) {
         StoreWorld restarted([&disk](platform::KeyValueStore& s) {
             for (const auto& [key, value] : disk) s.SetInt(key, value.intValue);
         });
-        EXPECT_LE(restarted.store->GetTotalEarnedCoins(), 100);
+        EXPECT_EQ(restarted.store->GetTotalEarnedCoins(), 100) << disk.size() << " keys on disk";
     }
 }
 

@@ -48,7 +48,12 @@ protected:
     void Choose(platform::GameObject& student) {
         Do("tap " + student.Path());
         Do("wait 1.6");
-        ASSERT_TRUE(Do("state")["task"]["buttons"]["yes"]["active"].get<bool>());
+        const nlohmann::json task = Do("state")["task"];
+        ASSERT_TRUE(task["buttons"]["yes"]["active"].get<bool>());
+        // The answer being judged is in plain sight, and big enough to read.
+        ASSERT_TRUE(task["answer"].is_object()) << task.dump();
+        EXPECT_GE(task["answer"]["visible"].get<double>(), 0.98);
+        EXPECT_GE(task["answer"]["rect"][3].get<double>() - task["answer"]["rect"][1].get<double>(), 96.0);
     }
     std::string ScreenPath() { return Do("state")["task"]["screen"]; }
 };

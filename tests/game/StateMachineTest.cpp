@@ -28,9 +28,11 @@ TEST_F(StateMachine, AsksForOneInterstitialOnEachBreakAndNeverOtherwise) {
         int interstitials;
     };
     const Case cases[] = {
-        {GameState::TaskComplete, 1}, {GameState::DayComplete, 1},  {GameState::LevelPaused, 1},
-        {GameState::MainMenu, 0},     {GameState::ClassSelection, 0}, {GameState::GamePlay, 0},
-        {GameState::GameSettings, 0}, {GameState::CharacterSelection, 0}, {GameState::AgeSelectionScreen, 0},
+        {GameState::TaskComplete, 1}, {GameState::DayComplete, 1},  {GameState::MainMenu, 0},
+        {GameState::ClassSelection, 0}, {GameState::GameSettings, 0}, {GameState::CharacterSelection, 0},
+        {GameState::AgeSelectionScreen, 0}, {GameState::GamePlay, 0},
+        // A pause is taken from play only.
+        {GameState::LevelPaused, 1},
     };
     for (const Case& c : cases) {
         const int before = AdsManager::Instance->InterstitialRequests();
@@ -41,7 +43,7 @@ TEST_F(StateMachine, AsksForOneInterstitialOnEachBreakAndNeverOtherwise) {
 
 TEST_F(StateMachine, ShowNoAdsKeepsEveryBreakFreeOfAds) {
     Game().ShowNoAds = true;
-    for (GameState state : {GameState::TaskComplete, GameState::DayComplete, GameState::LevelPaused})
+    for (GameState state : {GameState::TaskComplete, GameState::DayComplete, GameState::GamePlay, GameState::LevelPaused})
         Game().ChangeGameState(state);
     EXPECT_EQ(AdsManager::Instance->InterstitialRequests(), 0);
 }

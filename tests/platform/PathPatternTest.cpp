@@ -19,6 +19,10 @@ TEST(PathPattern, MatchesNamesStarsAndLevelsAsTheAutomationPromises) {
         {"MainMenu", "MainMenu/PlayBtn", false},
         {"Level_*", "Level_12", true},
         {"Level_*", "Level_1/GamePlayCam", false},
+        // A star at the end matches the empty run too.
+        {"Level_*", "Level_", true},
+        {"A/Level_**", "A/Level_", true},
+        {"Level_*", "Level", false},
         {"*Btn", "PlayBtn", true},
         {"P*y*n", "PlayBtn", true},
         {"P*y*x", "PlayBtn", false},

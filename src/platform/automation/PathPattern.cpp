@@ -63,10 +63,16 @@ public:
 
 private:
     // Marks a position live, and every position after it that a run of "**"
-    // lets the match skip to without using a name.
+    // lets the match skip to without using a name. A position already live
+    // has had its run marked, so the walk stops there: each position is
+    // marked at most once a name, and a pattern of nothing but "**" stays
+    // linear instead of walking the rest of its run from every one of them.
     void Reach(std::vector<bool>& set, std::size_t i) const {
-        set[i] = true;
-        while (i < pattern_.size() && pattern_[i] == "**") set[++i] = true;
+        while (!set[i]) {
+            set[i] = true;
+            if (i == pattern_.size() || pattern_[i] != "**") return;
+            ++i;
+        }
     }
 
     const std::vector<std::string_view>& pattern_;

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 
@@ -135,6 +136,37 @@ bool UiSystem::Covered(World& world, const Widget& widget, glm::vec2 screenPoint
     const auto own = std::find(hits_.begin(), hits_.end(), &widget);
     const auto above = std::find(hits_.begin(), hits_.end(), top);
     return own != hits_.end() && above > own;
+}
+
+float UiSystem::SeenFraction(World& world, const Widget& widget, int grid) const {
+    if (grid < 1) grid = 1;
+    std::vector<Widget*> drawn;
+    WidgetsInDrawOrder(world, drawn);
+    const auto own = std::find(drawn.begin(), drawn.end(), &widget);
+    if (own == drawn.end()) return 0.0f;
+    std::vector<Rect> above;
+    for (auto it = own + 1; it != drawn.end(); ++it) {
+        bool ownChild = false;
+        for (const GameObject* o = &(*it)->GetGameObject(); o && !ownChild; o = o->Parent())
+            ownChild = o == &widget.GetGameObject();
+        if (ownChild) continue;
+        if (const auto* text = dynamic_cast<const Text*>(*it); text && text->text.empty()) continue;
+        above.push_back(ScreenRectOf(**it));
+    }
+    const Rect rect = ScreenRectOf(widget);
+    const Rect window{{0.0f, 0.0f}, screen_};
+    int seen = 0;
+    for (int i = 0; i < grid; ++i)
+        for (int j = 0; j < grid; ++j) {
+            const glm::vec2 step{(static_cast<float>(i) + 0.5f) / static_cast<float>(grid),
+                                 (static_cast<float>(j) + 0.5f) / static_cast<float>(grid)};
+            const glm::vec2 point = rect.min + (rect.max - rect.min) * step;
+            const bool hidden =
+                !window.Contains(point) ||
+                std::any_of(above.begin(), above.end(), [point](const Rect& r) { return r.Contains(point); });
+            seen += hidden ? 0 : 1;
+        }
+    return static_cast<float>(seen) / static_cast<float>(grid * grid);
 }
 
 int UiSystem::OptionAt(const Dropdown& dropdown, glm::vec2 screenPoint) const {

@@ -103,6 +103,12 @@ public:
     // widget that takes the pointer there and is not the widget, its
     // object's or one above that.
     bool Covered(World& world, const Widget& widget, glm::vec2 screenPoint) const;
+    // How much of the widget the player sees, 0..1: the share of a grid of
+    // points over its rectangle that lie in the window with nothing drawn
+    // above them (a widget drawn later that is not the widget's own child,
+    // a text only where it has words). The UI is drawn after the 3D scene,
+    // so nothing of the scene can hide a widget.
+    float SeenFraction(World& world, const Widget& widget, int grid = 12) const;
     // The topmost open drop-down on screen, or null.
     Dropdown* OpenDropdown(World& world) const;
     // Row `index` of a drop-down's list, in pixels.
