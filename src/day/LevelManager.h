@@ -6,6 +6,7 @@
 // finished task or day.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "tasks/CustomModals.h"
 
 namespace schoolday {
+
+struct TaskGroups;
 
 class LevelManager : public platform::ComponentOf<LevelManager> {
 public:
@@ -28,6 +31,8 @@ public:
         AskQuestions = 4,
         CheckPapersWithoutSprites = 5,
     };
+    // How many kinds the game has: each has one row in TaskKinds.cpp.
+    static constexpr std::size_t kTaskKindCount = 6;
 
     GamePlayTaskState CurrentState = GamePlayTaskState::FindCheater;
     GamePlayTaskState Task1 = GamePlayTaskState::FindCheater;
@@ -89,15 +94,12 @@ protected:
     void OnStart() override;
 
 private:
-    enum class HandInKind { Papers, Drawings, TextPapers };
-    platform::Routine HandIn(HandInKind kind);
-    void FillPaperScreen(platform::GameObject& screen, HandInKind kind);
-    void EndHandInTask(HandInKind kind);
+    // The hand-in of a marking kind: papers, drawings or text-only papers.
+    platform::Routine HandIn(GamePlayTaskState kind);
+    void FillPaperScreen(platform::GameObject& screen, GamePlayTaskState kind);
+    void EndHandInTask(GamePlayTaskState kind);
 
-    struct Arrangement {
-        bool sitChairs, standInLine, sitFindCheater, standHallMonitor;
-    };
-    void Arrange(const Arrangement& groups);
+    void Arrange(const TaskGroups& groups);
 };
 
 std::string_view EnumName(LevelManager::GamePlayTaskState task);
