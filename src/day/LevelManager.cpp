@@ -4,6 +4,7 @@
 #include "day/GamePlayHandler.h"
 #include "day/PlayerTurn.h"
 #include "day/TaskInstruction.h"
+#include "day/ScoreTally.h"
 #include "day/TaskKinds.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
@@ -109,6 +110,46 @@ void LevelManager::CheckForDayComplete() {
     } else if (GameManager::gameManager) {
         GameManager::gameManager->ChangeGameState(GameState::TaskComplete);
     }
+}
+
+void LevelManager::Decide(bool right) { ScoreDecision(*this, right); }
+
+void LevelManager::EndTask() {
+    LevelsTask += 1;
+    CheckForDayComplete();
+}
+
+void LevelManager::AskPlayer(std::string_view step) { schoolday::AskPlayer(step); }
+void LevelManager::PlayerWatches() { schoolday::PlayerWatches(); }
+
+namespace {
+platform::GameObject* At(const std::vector<LevelManager::ObjectRef>& figures, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= figures.size()) return nullptr;
+    return figures[static_cast<std::size_t>(index)].Get();
+}
+}  // namespace
+
+platform::GameObject* LevelManager::HandInStudent() const { return At(Students, studentNo); }
+platform::GameObject* LevelManager::HallStudent() const { return At(HallStudents, HallStudentNo); }
+
+platform::GameObject* LevelManager::CrossHair() const {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->CrossHair.Get() : nullptr;
+}
+
+platform::Image* LevelManager::CrossHairFill() const {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->CrossHairFillImage.Get() : nullptr;
+}
+
+platform::GameObject* LevelManager::GetOutText() const {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->GetOut_Text.Get() : nullptr;
+}
+
+platform::GameObject* LevelManager::AimingInput() const {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->FindCheatersTaskInputController.Get() : nullptr;
 }
 
 void LevelManager::Reflect(platform::FieldVisitor& v) {

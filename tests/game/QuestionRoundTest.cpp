@@ -161,7 +161,7 @@ TEST_F(QuestionRound, EachJudgementEarnsOrCostsOnePoint) {
         EXPECT_EQ(SpawnedLevel().Salary, c.salary);
         EXPECT_TRUE(IsActive(screen + "/" + c.label));
         Do("wait 1.1");
-        EXPECT_EQ(SpawnedLevel().QuestionNo, c.questionCloses ? 1 : 0);
+        EXPECT_EQ(SpawnedLevel().QuestionIndex(), c.questionCloses ? 1 : 0);
         // Home, for a fresh day and a fresh round.
         Do("click GamePlayScreen/PauseBtn");
         Do("click GamePlayScreen/PauseMenu/HomeBtn");

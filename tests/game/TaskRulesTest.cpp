@@ -139,7 +139,7 @@ TEST_F(TaskScreens, ASecondHallDecisionStartsNoSecondReaction) {
     EXPECT_FALSE(screen->Punish);
     EXPECT_EQ(SpawnedLevel().Salary, screen->RightDecision ? 1 : -1);
     Do("wait 4");
-    EXPECT_EQ(SpawnedLevel().HallStudentNo, 1);
+    EXPECT_EQ(SpawnedLevel().HallIndex(), 1);
 }
 
 TEST_F(TaskScreens, APaperScreenGoesTwoPointTwoSecondsAfterHandingBack) {
