@@ -17,23 +17,34 @@
 
 namespace {
 
-// "**/" repeated, then a name no object has, so every level is tried.
+// "**/" repeated, then a name no object has, so every level is tried. A run
+// of "**" is one "**", so this is kept short; "*/**/" alternating cannot be,
+// and shows the cost of a pattern that really is long.
 std::string RepeatedLevels(int count) {
     std::string pattern;
     for (int i = 0; i < count; ++i) pattern += "**/";
     return pattern + "NoSuchName";
 }
+std::string AlternatingLevels(int count) {
+    std::string pattern;
+    for (int i = 0; i < count; ++i) pattern += i % 2 == 0 ? "*/" : "**/";
+    return pattern + "NoSuchName";
+}
 
-void BM_MatchRepeatedLevels(benchmark::State& state) {
-    const std::string pattern = RepeatedLevels(static_cast<int>(state.range(0)));
+template <std::string (*Pattern)(int)>
+void BM_Match(benchmark::State& state) {
+    const std::string pattern = Pattern(static_cast<int>(state.range(0)));
     const std::string path = "GamePlayScreen/PauseMenu/HomeConfirm/Panel/ConfirmHomeBtn/Label";
     for (auto _ : state) benchmark::DoNotOptimize(platform::MatchesPathPattern(pattern, path));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_MatchRepeatedLevels)->ArgName("levels")->Arg(100)->Arg(200)->Arg(300)->Arg(336)->Complexity();
+BENCHMARK(BM_Match<RepeatedLevels>)->ArgName("levels")->Arg(100)->Arg(200)->Arg(300)->Arg(336)->Complexity();
+BENCHMARK(BM_Match<AlternatingLevels>)->ArgName("levels")->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Complexity();
 
-// The longest line the interface takes is 1024 bytes: 336 levels and the command.
-void BM_FindInTheScene(benchmark::State& state) {
+// The longest line the interface takes is 1024 bytes: 336 "**/" levels and
+// the command, or 400 alternating ones.
+template <std::string (*Pattern)(int)>
+void BM_Find(benchmark::State& state) {
     schoolday::app::Options options;
     options.headless = true;
     options.memoryStore = true;
@@ -41,18 +52,14 @@ void BM_FindInTheScene(benchmark::State& state) {
     schoolday::app::GameSession session(options, false);
     schoolday::app::Driver driver(session);
     driver.Execute("frames 1");
-    const std::string command = "find " + RepeatedLevels(static_cast<int>(state.range(0)));
+    const std::string command = "find " + Pattern(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(driver.Execute(command));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FindInTheScene)
-    ->ArgName("levels")
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(300)
-    ->Arg(336)
-    ->Complexity()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Find<RepeatedLevels>)
+    ->ArgName("levels")->Arg(100)->Arg(200)->Arg(300)->Arg(336)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Find<AlternatingLevels>)
+    ->ArgName("levels")->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

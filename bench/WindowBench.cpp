@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -69,16 +70,23 @@ struct Game {
     }
 };
 
-// Into a day's first task: the classroom (day 0) or the hallway (day 2).
-bool EnterDay(Game& game, int day, benchmark::State& state) {
-    game.session->Runtime().Store().SetInt("FirstTimeEntry", 1);
-    game.session->Runtime().Store().SetInt("CurrentLevel", day);
+// Into a day's first task in class `classIndex`'s rooms: the classroom
+// (day 0) or the hallway (day 2).
+bool EnterDay(Game& game, int day, benchmark::State& state, int classIndex = 0) {
+    auto& store = game.session->Runtime().Store();
+    store.SetInt("FirstTimeEntry", 1);
+    store.SetInt("CurrentLevel", day);
+    store.SetInt("UnlockedCharacter" + std::to_string(classIndex), 1);
+    std::vector<std::string> commands = {"waitfor MainMenu 3.5", "click MainMenu/PlayBtn"};
+    for (int k = 0; k < classIndex; ++k) commands.push_back("click ClassSelectionScreen/RightBtn");
+    for (const char* command : {"click ClassSelectionScreen/TakeJobBtn", "frames 2", "click GamePlayScreen/TapToStartBtn",
+                                "wait 1"})
+        commands.push_back(command);
     Driver driver(*game.session);
-    for (const char* command : {"waitfor MainMenu 3.5", "click MainMenu/PlayBtn", "click ClassSelectionScreen/TakeJobBtn",
-                                "frames 2", "click GamePlayScreen/TapToStartBtn", "wait 1"}) {
+    for (const std::string& command : commands) {
         const auto answer = driver.Execute(command);
         if (!answer.value("ok", false)) {
-            state.SkipWithError((std::string(command) + ": " + answer.dump()).c_str());
+            state.SkipWithError((command + ": " + answer.dump()).c_str());
             return false;
         }
     }
@@ -95,9 +103,9 @@ void ReportFrames(benchmark::State& state, std::vector<double>& frames, double u
     state.counters["outside_drawing_%"] = 100.0 * updateSeconds / total;
 }
 
-void FramesAt(benchmark::State& state, int day) {
+void FramesAt(benchmark::State& state, int day, int classIndex = 0) {
     Game game;
-    if (!game.Open(state) || !EnterDay(game, day, state)) return;
+    if (!game.Open(state) || !EnterDay(game, day, state, classIndex)) return;
     std::vector<double> frames;
     double updating = 0;
     for (auto _ : state) {
@@ -120,6 +128,14 @@ void FramesAt(benchmark::State& state, int day) {
 
 void BM_ClassroomFrame(benchmark::State& state) { FramesAt(state, 0); }
 void BM_HallwayFrame(benchmark::State& state) { FramesAt(state, 2); }
+// The other classes' rooms: the high school, the college's seminar room
+// and the university's lecture hall, and their hallways.
+void BM_HighSchoolClassroomFrame(benchmark::State& state) { FramesAt(state, 0, 1); }
+void BM_CollegeClassroomFrame(benchmark::State& state) { FramesAt(state, 0, 2); }
+void BM_UniversityClassroomFrame(benchmark::State& state) { FramesAt(state, 0, 3); }
+void BM_HighSchoolHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 1); }
+void BM_CollegeHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 2); }
+void BM_UniversityHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 3); }
 
 // Window, GL context, renderer (shaders, meshes, the font baked), scene,
 // and the first frame of the splash on screen.
@@ -162,5 +178,11 @@ void BM_StartUpToFirstSplashFrame(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstSplashFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighSchoolClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollegeClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UniversityClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighSchoolHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollegeHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UniversityHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -38,8 +38,11 @@ double LargestNumber(std::string_view line) {
 // wait of a second is 60 frames. Each input stays a handful of frames per
 // line, so the target runs at thousands of inputs a second and the time goes
 // into odd lines rather than into playing.
-constexpr double kMostFrames = 4;
+constexpr double kMostFrames = 2;
 constexpr double kMostSeconds = kMostFrames / 60.0;
+// Lines run per input; the game carries on from one input to the next, so a
+// long session is still played, a few lines at a time.
+constexpr int kMostCommands = 4;
 
 bool AsksForLongPlay(std::string_view line) {
     const std::string_view command = line.substr(0, line.find(' '));
@@ -68,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view input(reinterpret_cast<const char*>(data), size);
     Driver& driver = Game();
     int commands = 0;
-    while (!input.empty() && commands < 16) {
+    while (!input.empty() && commands < kMostCommands) {
         const std::size_t newline = input.find('\n');
         const std::string_view line = input.substr(0, newline);
         input.remove_prefix(newline == std::string_view::npos ? input.size() : newline + 1);

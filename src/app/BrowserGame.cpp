@@ -42,7 +42,7 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
     session_ = std::make_unique<GameSession>(options, true, std::move(speakers));
     TellPage("start-step", "session");
     platform::Log& log = session_->Runtime().Logger();
-    log.Info("browser: " + renderer_->DriverName());
+    log.Info("browser: " + renderer_->DriverName() + "; " + renderer_->SamplesNote());
 
     FitCanvasToPage(*window_);
     app_ = std::make_unique<WindowApp>(*window_, *renderer_, *session_);

@@ -116,12 +116,13 @@ json Driver::WaitFor(const Args& args) {
     const platform::Clock& clock = session_.Runtime().Time();
     const double until = clock.UnscaledTime() + seconds;
     std::vector<platform::AddressedObject> objects;
+    const platform::PathPattern pattern(args[0]);
     long frames = 0;
     while (true) {
         objects.clear();
         platform::CollectActiveSceneAddresses(World(), objects);
         for (const auto& [object, address] : objects) {
-            if (!platform::MatchesPathPattern(args[0], address)) continue;
+            if (!pattern.Matches(address)) continue;
             json answer = Ok();
             answer["path"] = address;
             answer["frames"] = frames;
@@ -193,8 +194,9 @@ json Driver::Find(const Args& args) {
     std::vector<platform::AddressedObject> objects;
     platform::CollectSceneAddresses(World(), objects);
     json matches = json::array();
+    const platform::PathPattern pattern(args[0]);
     for (const auto& [object, address] : objects)
-        if (platform::MatchesPathPattern(args[0], address))
+        if (pattern.Matches(address))
             matches.push_back({{"path", address}, {"active", object->ActiveInHierarchy()}, {"tag", object->Tag()}});
     json answer = Ok();
     answer["matches"] = std::move(matches);

@@ -33,8 +33,10 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-GLFWwindow* CreateEsWindow(glm::ivec2 size) {
+GLFWwindow* CreateEsWindow(glm::ivec2 size, int samples) {
     glfwDefaultWindowHints();
+    // In the browser this asks WebGL for an antialiased canvas.
+    glfwWindowHint(GLFW_SAMPLES, samples);
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
@@ -47,14 +49,15 @@ GLFWwindow* CreateEsWindow(glm::ivec2 size) {
 }
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error) {
+std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error, int samples) {
     glfwSetErrorCallback(KeepGlfwError);
     if (!HasDisplay() || !glfwInit()) {
         error = "no display to open a window on (" + (gLastGlfwError.empty() ? "DISPLAY is not set" : gLastGlfwError) +
                 "); run with --headless to play without a window";
         return nullptr;
     }
-    GLFWwindow* window = CreateEsWindow(size);
+    GLFWwindow* window = CreateEsWindow(size, samples);
+    if (!window && samples > 0) window = CreateEsWindow(size, 0);
     if (!window) {
         error = "cannot open an OpenGL ES 2 window (" + gLastGlfwError + "); run with --headless to play without one";
         glfwTerminate();

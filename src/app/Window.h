@@ -28,10 +28,13 @@ class PointerFeed;
 class Window {
 public:
     static constexpr glm::ivec2 kDefaultSize{1280, 720};
+    // Samples a pixel asked for, for smooth edges; a driver that offers none
+    // still gets a window, without them.
+    static constexpr int kMultisamples = 4;
 
     // Null with `error` set when there is no display or no usable GL ES
     // context; `error` is then one line for the player.
-    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error);
+    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error, int samples = kMultisamples);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

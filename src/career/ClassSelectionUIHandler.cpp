@@ -9,6 +9,7 @@
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
 #include "platform/Runtime.h"
+#include "presentation/CoinFlight.h"
 #include "presentation/SoundManager.h"
 
 namespace schoolday {
@@ -47,17 +48,43 @@ void ClassSelectionUIHandler::OnEnable() {
 // Collect on the day complete screen shows this screen first and counts the
 // finished day only as that screen goes, in the same frame. Looking again a
 // frame later opens the class a promotion has just announced, instead of
-// leaving it locked until the screen is shown again.
+// leaving it locked until the screen is shown again, and puts it on show.
 platform::Routine ClassSelectionUIHandler::UnlockOnceTheDayIsCounted() {
     co_await platform::NextFrame();
-    UnlockByProgress();
+    const int opened = UnlockByProgress();
+    if (opened >= 0 && opened < ClassCount()) BrowseTo(opened);
     ShowClassDetails();
 }
 
-void ClassSelectionUIHandler::UnlockByProgress() {
+int ClassSelectionUIHandler::UnlockByProgress() {
     const int day = Store().GetInt(GameConstants::CurrentLevelPrefs, 0);
-    for (int classIndex = 1; classIndex <= static_cast<int>(kUnlockDays.size()); ++classIndex)
-        if (day >= UnlockDay(classIndex)) Store().SetInt(GameConstants::UnlockedClassKey(classIndex), 1);
+    int opened = -1;
+    for (int classIndex = 1; classIndex <= static_cast<int>(kUnlockDays.size()); ++classIndex) {
+        if (day < UnlockDay(classIndex)) continue;
+        if (opened < 0 && !IsUnlocked(classIndex)) opened = classIndex;
+        Store().SetInt(GameConstants::UnlockedClassKey(classIndex), 1);
+    }
+    return opened;
+}
+
+void ClassSelectionUIHandler::BrowseTo(int classIndex) {
+    if (!Classes() || classIndex < 0 || classIndex >= ClassCount() || classIndex == CurrentSelectedClass) return;
+    Classes()->CharacterDisplayStatus(CurrentSelectedClass, false);
+    CurrentSelectedClass = classIndex;
+    ScrollState();
+    Classes()->CharacterDisplayStatus(CurrentSelectedClass, true);
+    Classes()->Environment_PropsMove(CurrentSelectedClass);
+    ShowClassDetails();
+}
+
+void ClassSelectionUIHandler::AskToPay() {
+    StoreManager* store = StoreManager::storeManager.Get();
+    if (!PayConfirm || !store || !store->BuyCurrentProduct(CurrentSelectedClass)) {
+        UnlockSpecialOffer(CurrentSelectedClass);
+        return;
+    }
+    PlayButtonClick();
+    SetActive(PayConfirm, true);
 }
 
 void ClassSelectionUIHandler::OnStart() {
@@ -112,15 +139,8 @@ void ClassSelectionUIHandler::ShowClassDetails() {
 }
 
 void ClassSelectionUIHandler::SelectionStateHandler(bool temp) {
-    const int next = CurrentSelectedClass + (temp ? 1 : -1);
     // The arrows never offer a step off the list; a stray call changes nothing.
-    if (next < 0 || next >= ClassCount()) return;
-    Classes()->CharacterDisplayStatus(CurrentSelectedClass, false);
-    CurrentSelectedClass = next;
-    ScrollState();
-    Classes()->CharacterDisplayStatus(CurrentSelectedClass, true);
-    Classes()->Environment_PropsMove(CurrentSelectedClass);
-    ShowClassDetails();
+    BrowseTo(CurrentSelectedClass + (temp ? 1 : -1));
 }
 
 // Only the first forward press after the screen was made shows a video.
@@ -158,6 +178,7 @@ void ClassSelectionUIHandler::UnlockSpecialOffer(int ClassIndex) {
         SetActive(NotEnoughCash, true);
         return;
     }
+    SetActive(PayConfirm, false);
     GameConstants::CurrentSelectedClass = CurrentSelectedClass;
     const int balance = SaturatingAdd(store->GetTotalEarnedCoins(), -store->ReturnCostOfProduct(CurrentSelectedClass));
     CurrencyAfterDeductions = balance;
@@ -167,7 +188,9 @@ void ClassSelectionUIHandler::UnlockSpecialOffer(int ClassIndex) {
 
 void ClassSelectionUIHandler::RewardedVideoCompleteAction() {
     StoreManager* store = StoreManager::storeManager.Get();
-    if (store) store->SetTotalEarnedCoins(SaturatingAdd(store->GetTotalEarnedCoins(), store->VideoReward));
+    if (!store) return;
+    store->SetTotalEarnedCoins(SaturatingAdd(store->GetTotalEarnedCoins(), store->VideoReward));
+    if (CoinFlight::coinFlight) CoinFlight::coinFlight->Launch();
 }
 
 void ClassSelectionUIHandler::SpecialOfferUIShow() {
@@ -192,6 +215,7 @@ void ClassSelectionUIHandler::Reflect(platform::FieldVisitor& v) {
     Field(v, "BestOfferUI", BestOfferUI);
     Field(v, "SimpleOfferUI", SimpleOfferUI);
     Field(v, "BackBtn", BackBtn);
+    Field(v, "PayConfirm", PayConfirm);
 }
 
 }  // namespace schoolday

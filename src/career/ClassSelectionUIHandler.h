@@ -40,6 +40,8 @@ public:
     std::vector<ObjectRef> SimpleOfferUI;
     // Back to the main menu.
     platform::Ref<platform::Button> BackBtn;
+    // Asks "Pay 150 coins to work here today?" before a covered payment.
+    ObjectRef PayConfirm;
 
     // Takes the job in the class on show; the argument is not used.
     void ClassSelection(int ClassIndex);
@@ -53,6 +55,11 @@ public:
     void SpecialOfferUIHide();
     // The back button: button sound, then the main menu.
     void BackToMenu();
+    // The pay control: asks first when the balance covers the price of the
+    // class on show; otherwise pays at once, which shows NotEnoughCash.
+    void AskToPay();
+    // Brings class `classIndex` on show, as browsing there would.
+    void BrowseTo(int classIndex);
 
     // The day counter from which a class unlocks; -1 for a class that only
     // opens by paying (0 for the first class, which is always open).
@@ -66,7 +73,8 @@ protected:
     void OnStart() override;
 
 private:
-    void UnlockByProgress();
+    // Returns the first class this call opened, or -1.
+    int UnlockByProgress();
     platform::Routine UnlockOnceTheDayIsCounted();
     void ScrollState();
     void ShowClassDetails();

@@ -1,7 +1,10 @@
-// DayCompleteScreen: shown after the third task. It announces promotions on
-// their days; Collect leads to class selection, and when the screen goes
-// away the day's level is removed and the stored day counter moves on. It
-// shows the day's three tasks with their scores and the day's total salary.
+// DayCompleteScreen: shown after the third task. It names the day, fills in
+// the stars the day earned, shows the day's three tasks with their scores
+// and the day's total salary, and when the day opens a class, announces it
+// on a card of its own ("High School is open!" with the promotion). Collect
+// adds the last task's salary and the day's stars to the career and leads
+// to class selection; when the screen goes away the day's level is removed
+// and the stored day counter moves on.
 #pragma once
 
 #include <string_view>
@@ -9,6 +12,9 @@
 
 #include "day/ScoreLine.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "presentation/RewardBurst.h"
+#include "presentation/StarRow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -23,9 +29,25 @@ public:
     // One line per task of the day, in the order they were played.
     std::vector<ScoreLine> TaskScores;
     platform::Ref<platform::Text> DayTotal_Text;
+    // "Day 5 of 20", the day just finished.
+    platform::Ref<platform::Text> DayText;
+    platform::Ref<StarRow> Stars;
+    // The card of a promotion: "High School is open!" above ClassUnlockText.
+    platform::Ref<platform::GameObject> PromotionCard;
+    platform::Ref<platform::Text> ClassOpenText;
+    platform::Ref<RewardBurst> PromotionBurst;
+    // The scores' card, moved aside while the promotion card is up.
+    platform::Ref<platform::GameObject> ScoreCard;
+    float ScoreCardAloneX = 640.0f;
+    float ScoreCardBesidePromotionX = 455.0f;
 
+    // The class the day with this index opens (its unlock day is the next
+    // day), or -1 for none.
+    static int ClassOpenedAfter(int finishedDay);
     // The promotion announced after the day with this index, or "" for none.
     static std::string_view PromotionMessageForDay(int finishedDay);
+    // The stars the level's day earned so far, by its share of right calls.
+    static int StarsOfDay(const class ScoreTally& tally);
     // The day counter after `finishedDay`: one more, never past the largest int.
     static int NextDay(int finishedDay);
 
@@ -38,6 +60,8 @@ protected:
 
 private:
     void ShowScores();
+    void ShowPromotion(int finishedDay);
+    void Collect();
 };
 
 }  // namespace schoolday

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "day/DecisionMoment.h"
 #include "day/TaskKinds.h"
 #include "platform/core/GameObject.h"
 
@@ -37,6 +38,7 @@ int ScoreTally::DayTotal() const {
 void ScoreDecision(LevelManager& level, bool right) {
     level.Salary += right ? 1 : -1;
     ScoreTally::Of(level).Count(level.LevelsTask, level.CurrentState, right);
+    DecisionMoment(level.CurrentState, right);
 }
 
 std::string_view TaskTitle(Task task) { return KindOf(task).title; }

@@ -1,5 +1,7 @@
 #include "day/TaskCompleteScreen.h"
 
+#include "career/CareerEarningsToast.h"
+#include "career/CareerRecord.h"
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
 #include "day/TaskInstruction.h"
@@ -52,6 +54,17 @@ platform::Routine TaskCompleteScreen::CountSalaryUpTo(int salary) {
     }
 }
 
+// The finished task's salary joins the career, durable at once, and the
+// total counts up over the next task's start.
+void TaskCompleteScreen::AddToCareer(LevelManager& level) {
+    TaskScore score = ScoreTally::Of(level).ScoreOf(level.LevelsTask - 1);
+    score.Task = level.CurrentState;
+    const int before = CareerRecord::CareerSalary();
+    CareerRecord::AddFinishedTask(score);
+    if (CareerEarningsToast::careerEarningsToast)
+        CareerEarningsToast::careerEarningsToast->Show(before, CareerRecord::CareerSalary());
+}
+
 void TaskCompleteScreen::OnStart() {
     if (CollectBtn) CollectBtn->onClick.AddListener(*this, [](TaskCompleteScreen& s) { s.Collect(); });
 }
@@ -80,8 +93,10 @@ void TaskCompleteScreen::Collect() {
     collecting_ = true;
     PlayButtonClick();
     TaskUIHide();
-    if (LevelManager* level = CurrentLevel())
+    if (LevelManager* level = CurrentLevel()) {
+        AddToCareer(*level);
         level->CurrentState = level->CurrentState == level->Task1 ? level->Task2 : level->Task3;
+    }
     StartRoutine(ReturnToLevelManager());
 }
 

@@ -39,6 +39,7 @@ protected:
 private:
     platform::Routine ReturnToLevelManager();
     void ShowScore(LevelManager& level);
+    void AddToCareer(LevelManager& level);
     platform::Routine CountSalaryUpTo(int salary);
 
     // Set from Collect until the screen has handed back to play: a second

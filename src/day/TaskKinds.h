@@ -50,6 +50,9 @@ struct TaskKind {
     bool inHallway;
     // The player aims with the cross-hair, which stays on before the start.
     bool aims;
+    // A judged call plays the right or wrong sound; kinds with jingles of
+    // their own (the question round, a caught cheater) only stamp.
+    bool verdictSound;
     // Which of GamePlayStartBtn_Text shows before the tap to start; -1: none.
     int startPrompt;
     std::string_view instruction, hint;

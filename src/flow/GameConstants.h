@@ -22,6 +22,9 @@ struct GameConstants {
     static constexpr std::string_view SelectedCharacter = "SelectedCharacter";
     static constexpr std::string_view FirstTimeEntryForCoins = "FirstTimeEntryForCoins";
     static constexpr std::string_view TotalCoinsEarned = "TotalCoinsEarned";
+    // The career's record keeps keys of its own beside these: "CareerSalary",
+    // "Stars<N>" (N 0..19), "Calls<Kind>" and "RightCalls<Kind>"; see
+    // career/CareerRecord.h for what each holds.
     // The unlock key of a class: "UnlockedCharacter" and the index in digits.
     static std::string UnlockedClassKey(int classIndex);
 

@@ -16,11 +16,18 @@ void MainMenuUIHandler::OnStart() {
     if (PlayBtn) PlayBtn->onClick.AddListener(*this, [](MainMenuUIHandler&) { GoTo(GameState::ClassSelection); });
     if (TeacherBtn)
         TeacherBtn->onClick.AddListener(*this, [](MainMenuUIHandler&) { GoTo(GameState::CharacterSelection); });
+    if (ReportCardBtn)
+        ReportCardBtn->onClick.AddListener(*this, [](MainMenuUIHandler& h) {
+            PlayButtonClick();
+            if (h.ReportCardScreen) h.ReportCardScreen->SetActive(true);
+        });
 }
 
 void MainMenuUIHandler::Reflect(platform::FieldVisitor& v) {
     Field(v, "PlayBtn", PlayBtn);
     Field(v, "TeacherBtn", TeacherBtn);
+    Field(v, "ReportCardBtn", ReportCardBtn);
+    Field(v, "ReportCardScreen", ReportCardScreen);
 }
 
 }  // namespace schoolday

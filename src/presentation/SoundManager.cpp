@@ -33,6 +33,8 @@ void SoundManager::OnStart() {
     Assign(TaskandDayCompleteAudiosource, TaskandDayCompleteAudioClip);
     Assign(WrongAnswerAudioSource, WrongAnswerAudioClip);
     Assign(RightAnswerAudioSource, RightAnswerAudioClip);
+    Assign(CoinAudioSource, CoinAudioClip);
+    Assign(StarAudioSource, StarAudioClip);
     PlayGameMusic(0.25f);
 }
 
@@ -44,6 +46,8 @@ void SoundManager::PlayMaleTeacherSelectionMusic() { Restart(MaleTeacherAudioSou
 void SoundManager::PlayTaskandDayCompleteMusic() { Restart(TaskandDayCompleteAudiosource); }
 void SoundManager::PlayWrongAnswerMusic() { Restart(WrongAnswerAudioSource); }
 void SoundManager::PlayRightAnswerMusic() { Restart(RightAnswerAudioSource); }
+void SoundManager::PlayCoinSound() { Restart(CoinAudioSource); }
+void SoundManager::PlayStarSound() { Restart(StarAudioSource); }
 
 void SoundManager::PlayGameMusic(float intensity) {
     if (!GameMusicAudioSource) return;
@@ -66,6 +70,8 @@ void SoundManager::Reflect(platform::FieldVisitor& v) {
     v.VisitReadOnly("TaskandDayCompleteAudioClip", clipName(TaskandDayCompleteAudioClip));
     v.VisitReadOnly("WrongAnswerAudioClip", clipName(WrongAnswerAudioClip));
     v.VisitReadOnly("RightAnswerAudioClip", clipName(RightAnswerAudioClip));
+    v.VisitReadOnly("CoinAudioClip", clipName(CoinAudioClip));
+    v.VisitReadOnly("StarAudioClip", clipName(StarAudioClip));
     Field(v, "ButtonAudioSource", ButtonAudioSource);
     Field(v, "GameMusicAudioSource", GameMusicAudioSource);
     Field(v, "CheatingSoundAudioSource", CheatingSoundAudioSource);
@@ -75,6 +81,8 @@ void SoundManager::Reflect(platform::FieldVisitor& v) {
     Field(v, "TaskandDayCompleteAudiosource", TaskandDayCompleteAudiosource);
     Field(v, "WrongAnswerAudioSource", WrongAnswerAudioSource);
     Field(v, "RightAnswerAudioSource", RightAnswerAudioSource);
+    Field(v, "CoinAudioSource", CoinAudioSource);
+    Field(v, "StarAudioSource", StarAudioSource);
 }
 
 }  // namespace schoolday

@@ -27,6 +27,9 @@ public:
     Clip TaskandDayCompleteAudioClip;
     Clip WrongAnswerAudioClip;
     Clip RightAnswerAudioClip;
+    // A coin landing on the counter, a salary point counted, a star earned.
+    Clip CoinAudioClip;
+    Clip StarAudioClip;
 
     Source ButtonAudioSource;
     Source GameMusicAudioSource;
@@ -37,6 +40,8 @@ public:
     Source TaskandDayCompleteAudiosource;
     Source WrongAnswerAudioSource;
     Source RightAnswerAudioSource;
+    Source CoinAudioSource;
+    Source StarAudioSource;
 
     static platform::Ref<SoundManager> soundManager;
 
@@ -50,6 +55,8 @@ public:
     void PlayTaskandDayCompleteMusic();
     void PlayWrongAnswerMusic();
     void PlayRightAnswerMusic();
+    void PlayCoinSound();
+    void PlayStarSound();
 
     void Reflect(platform::FieldVisitor& v) override;
 

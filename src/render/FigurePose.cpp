@@ -62,37 +62,50 @@ FigurePose Writing(float t) {
     // The pen hand goes to and fro along the line.
     p.elbowR = 50.0f + 7.0f * Wave(t, 0.5f);
     p.armROut = 6.0f + 4.0f * Wave(t, 1.0f);
-    p.mood = 0.3f;
+    p.mood = 0.0f;
     return p;
 }
 
-// Peeking at the neighbour's paper: leaning over, head turned right round,
-// a hand reaching across, then back a little.
+// 0..1..0 over the part [from, to] of a loop, eased at both ends.
+float Bump(float phase, float from, float to) {
+    if (phase <= from || phase >= to) return 0.0f;
+    return std::sin(0.5f * kTau * (phase - from) / (to - from));
+}
+
+// Peeking at the neighbour's paper: the hips stay on the chair while the
+// body leans from the waist towards the neighbour's desk, the head turned
+// to it and down at the paper; once a loop the head comes round for a
+// quick, guilty glance back at the teacher.
 FigurePose Cheating(float t, float length) {
     FigurePose p = Seated();
-    p.sideLean = -(9.0f + 7.0f * Wave(t, length));
-    p.bow = 6.0f;
-    p.torsoSide = -12.0f;
-    p.torsoTurn = -15.0f;
-    p.headTurn = -50.0f - 8.0f * Wave(t, length);
-    p.headNod = 25.0f;
-    p.armLOut = 35.0f;
-    p.armLForward = 45.0f;
-    p.elbowL = 25.0f;
+    const float phase = Progress(std::fmod(t, length), length);
+    const float glance = Bump(phase, 0.6f, 0.92f);
+    const float peek = 1.0f - 0.15f * glance;
+    p.torsoSide = -(27.0f + 4.0f * Wave(t, length)) * peek;
+    p.torsoBow = 14.0f * peek;
+    p.torsoTurn = -18.0f * peek;
+    p.headTurn = -42.0f * (1.0f - glance) + 12.0f * glance;
+    p.headNod = 24.0f * (1.0f - glance) - 4.0f * glance;
+    p.headTilt = -6.0f * peek;
+    // The near hand slides out towards the neighbour's desk.
+    p.armROut = 14.0f;
+    p.elbowR = 40.0f;
     p.mood = 0.8f;
     return p;
 }
 
+// Starting back in the chair, hands up by the shoulders and the mouth
+// open, then settling with a frown.
 FigurePose Caught(float t, float length) {
     FigurePose p = Seated();
     const float fading = 1.0f - Progress(t, length);
-    p.sideLean = 4.0f * Wave(t, 0.25f) * fading;
-    p.bow = -4.0f;
-    p.armLForward = p.armRForward = 70.0f;
-    p.armLOut = p.armROut = 30.0f;
-    p.elbowL = p.elbowR = 95.0f;
-    p.headNod = -8.0f;
+    p.bow = -4.0f - 4.0f * std::abs(Wave(t, 0.5f)) * fading;
+    p.armLForward = p.armRForward = 30.0f;
+    p.armLOut = p.armROut = 28.0f;
+    p.elbowL = p.elbowR = 120.0f;
+    p.headNod = -10.0f;
     p.mood = -1.0f;
+    p.surprise = Progress(t, length) < 0.7f ? 1.0f : 0.0f;
     return p;
 }
 
@@ -151,7 +164,7 @@ FigurePose Fidgeting(float t, float length) {
     p.armRForward = 20.0f + 35.0f * lift;
     p.elbowR = 20.0f + 90.0f * lift;
     p.armLOut = 10.0f;
-    p.mood = 0.4f;
+    p.mood = 0.1f;
     return p;
 }
 
@@ -217,12 +230,13 @@ constexpr glm::vec3 kX{1.0f, 0.0f, 0.0f}, kY{0.0f, 1.0f, 0.0f}, kZ{0.0f, 0.0f, 1
 // A limb hanging down its joint: swung forward, then out to its side.
 glm::mat4 Limb(float forward, float out) { return Turn(out, kZ) * Turn(-forward, kX); }
 
-constexpr std::array<float FigurePose::*, 20> kFields = {
+constexpr std::array<float FigurePose::*, 21> kFields = {
     &FigurePose::lift,        &FigurePose::sideLean,    &FigurePose::bow,     &FigurePose::torsoBow,
     &FigurePose::torsoSide,   &FigurePose::torsoTurn,   &FigurePose::headNod, &FigurePose::headTurn,
     &FigurePose::headTilt,    &FigurePose::armLForward, &FigurePose::armLOut, &FigurePose::elbowL,
     &FigurePose::armRForward, &FigurePose::armROut,     &FigurePose::elbowR,  &FigurePose::legLForward,
-    &FigurePose::kneeL,       &FigurePose::legRForward, &FigurePose::kneeR,   &FigurePose::mood};
+    &FigurePose::kneeL,       &FigurePose::legRForward, &FigurePose::kneeR,   &FigurePose::mood,
+    &FigurePose::surprise};
 }  // namespace
 
 FigurePose PoseFor(std::string_view state, float t, float length) {
@@ -275,6 +289,13 @@ FigurePose PoseOf(const platform::Animator& animator) {
     return Blend(PoseFor(previous, heldAt, length), now, fade);
 }
 
+Face FaceOf(const FigurePose& pose) {
+    if (pose.surprise >= 0.5f) return Face::Surprised;
+    if (pose.mood > 0.25f) return Face::Happy;
+    if (pose.mood < -0.25f) return Face::Sad;
+    return Face::Neutral;
+}
+
 glm::mat4 PoseMatrix(const FigurePose& pose) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, pose.lift, 0.0f));
     m = glm::rotate(m, glm::radians(pose.sideLean), kZ);
@@ -293,8 +314,11 @@ std::optional<glm::mat4> JointMatrix(const FigurePose& p, std::string_view joint
     if (joint == rig::kKneeL) return Turn(p.kneeL, kX);
     if (joint == rig::kKneeR) return Turn(p.kneeR, kX);
     if (joint == rig::kShadow) return glm::inverse(PoseMatrix(p));
-    if (joint == rig::kSmile) return glm::mat4(p.mood >= 0.0f ? 1.0f : 0.0f);
-    if (joint == rig::kFrown) return glm::mat4(p.mood < 0.0f ? 1.0f : 0.0f);
+    const Face face = FaceOf(p);
+    if (joint == rig::kSmile) return glm::mat4(face == Face::Happy ? 1.0f : 0.0f);
+    if (joint == rig::kFrown) return glm::mat4(face == Face::Sad ? 1.0f : 0.0f);
+    if (joint == rig::kFlatMouth) return glm::mat4(face == Face::Neutral ? 1.0f : 0.0f);
+    if (joint == rig::kGasp) return glm::mat4(face == Face::Surprised ? 1.0f : 0.0f);
     return std::nullopt;
 }
 

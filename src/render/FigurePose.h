@@ -37,9 +37,15 @@ struct FigurePose {
     float armRForward = 0.0f, armROut = 6.0f, elbowR = 8.0f;
     float legLForward = 0.0f, kneeL = 0.0f;
     float legRForward = 0.0f, kneeR = 0.0f;
-    // 1 a smile, -1 a frown.
+    // 1 a smile, -1 a frown; near 0 a calm, level mouth.
     float mood = 0.5f;
+    // 1 an open, surprised mouth, whatever the mood.
+    float surprise = 0.0f;
 };
+
+// The face a pose shows: the one mouth of the head that is drawn.
+enum class Face { Neutral, Happy, Sad, Surprised };
+Face FaceOf(const FigurePose& pose);
 
 // How far a seated figure sits below its standing height.
 constexpr float kSeatDrop = platform::rig::kSeatDrop;
@@ -50,7 +56,7 @@ FigurePose PoseOf(const platform::Animator& animator);
 FigurePose Blend(const FigurePose& from, const FigurePose& to, float t);
 glm::mat4 PoseMatrix(const FigurePose& pose);
 // The turn of the joint called `joint` at its pivot; nothing for a name
-// that is not a joint. A mouth the mood does not show is scaled away.
+// that is not a joint. A mouth the face does not show is scaled away.
 std::optional<glm::mat4> JointMatrix(const FigurePose& pose, std::string_view joint);
 
 }  // namespace schoolday::render

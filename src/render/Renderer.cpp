@@ -47,6 +47,9 @@ struct Renderer::Parts {
     SceneDrawList list;
     GLuint disc = 0;
     GLuint fontTexture = 0;
+    // Every buffer the framebuffer has: a stencil left alone would make the
+    // depth clear a slow read-modify-write on drivers that keep them together.
+    GLbitfield clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
 
     ~Parts() {
         if (disc) glDeleteTextures(1, &disc);
@@ -66,6 +69,9 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     p.disc = TextureCache::Upload(kDiscSize, kDiscSize, disc.data(), false);
     p.font = FontAtlas::Built();
     p.fontTexture = UploadFontTexture(p.font);
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    if (stencilBits > 0) p.clearBits |= GL_STENCIL_BUFFER_BIT;
     return renderer;
 }
 
@@ -81,7 +87,9 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     p.batch.ResetDrawCount();
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(p.clearBits);
 
     if (camera) {
         CollectScene(runtime.Scene(), p.list);
@@ -108,6 +116,17 @@ std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
     glReadPixels(0, 0, framebuffer.x, framebuffer.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     return pixels;
+}
+
+int Renderer::Samples() const {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples;
+}
+
+std::string Renderer::SamplesNote() const {
+    const int samples = Samples();
+    return samples > 1 ? std::to_string(samples) + "x multisampling" : "no multisampling";
 }
 
 void Renderer::NoteTexts(bool on) { parts_->ui.NoteTexts(on); }

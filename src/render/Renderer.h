@@ -62,6 +62,10 @@ public:
     const std::vector<DrawnText>& LastTexts() const;
     // The GL driver's own name for itself, for logs and benchmarks.
     std::string DriverName() const;
+    // Samples per pixel of the framebuffer drawn into; 0 without multisampling.
+    int Samples() const;
+    // For the log: "4x multisampling", or "no multisampling".
+    std::string SamplesNote() const;
 
 private:
     struct Parts;

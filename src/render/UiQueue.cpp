@@ -19,7 +19,10 @@ void UiQueue::Send(QuadBatch& batch, std::size_t index) const {
 }
 
 void UiQueue::Draw(QuadBatch& batch, const glm::mat4& transform) const {
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The UI lies over the scene without clearing its depth: its quads keep
+    // to the nearest sliver of the depth range, where the scene never
+    // reaches short of the near plane itself.
+    glDepthRangef(0.0f, kDepthShare);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
 
@@ -41,6 +44,7 @@ void UiQueue::Draw(QuadBatch& batch, const glm::mat4& transform) const {
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+    glDepthRangef(0.0f, 1.0f);
 }
 
 }  // namespace schoolday::render

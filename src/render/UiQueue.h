@@ -32,6 +32,11 @@ public:
     void Draw(QuadBatch& batch, const glm::mat4& transform) const;
 
 private:
+    // Of the depth range the UI draws in: 1,024 steps of a 16-bit depth
+    // buffer, 262,144 of a 24-bit one, for a few hundred quads a frame. The
+    // scene reaches it only within a few millimetres of the near plane.
+    static constexpr float kDepthShare = 1.0f / 64.0f;
+
     struct Quad {
         TexturedRect rect;
         glm::vec4 color;

@@ -9,7 +9,9 @@
 #include "career/ClassLockView.h"
 #include "career/ClassSelectionUIHandler.h"
 #include "career/CurrenyUpdateUIHandler.h"
+#include "career/CareerSummaryView.h"
 #include "career/NotEnoughCashView.h"
+#include "career/PayConfirmView.h"
 #include "career/SelectedClassManager.h"
 #include "career/StoreManager.h"
 #include "career/TeacherChoiceView.h"
@@ -163,7 +165,9 @@ void BuildOffers(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler&
     handler.ClassCost->alignment = platform::TextAlign::Left;
 
     auto& pay = MakeButton(parts.world, screen, "PayBtn", {820, 120}, {340, 100}, "Pay & work today");
-    pay.onClick.AddListener(handler, [](ClassSelectionUIHandler& h) { h.UnlockSpecialOffer(h.CurrentSelectedClass); });
+    pay.onClick.AddListener(handler, [](ClassSelectionUIHandler& h) { h.AskToPay(); });
+    lock.PayFace = *pay.GetGameObject().GetComponent<platform::Image>();
+    lock.PayLabel = *pay.GetGameObject().GetComponentInChildren<platform::Text>(true);
     lock.LockedOnly = {pay.GetGameObject(), caption.GetGameObject(), handler.ClassCost->GetGameObject()};
     for (GameObject* object : {&simple.GetGameObject(), &best.GetGameObject(), &caption.GetGameObject(),
                                &handler.ClassCost->GetGameObject()})
@@ -182,6 +186,40 @@ void BuildLockBadge(SceneParts& parts, GameObject& screen, ClassLockView& lock) 
     badge.SetActive(false);
 }
 
+// "Pay 150 coins to work here today?", over the class, before coins go.
+void BuildPayConfirm(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler& handler) {
+    GameObject& panel = MakePanel(parts.world, screen, "PayConfirm", kScreenCentre, kFullScreen, kDim);
+    MakePanel(parts.world, panel, "Box", kScreenCentre, {720, 360}, kPaperCream);
+    auto& view = panel.AddComponent<PayConfirmView>();
+    view.ClassSelection = handler;
+    view.QuestionText = MakeLabel(parts.world, panel, "QuestionText", {640, 460}, {660, 60}, "", 36.0f);
+    view.QuestionText->color = kInk;
+    view.BalanceAfterText = MakeLabel(parts.world, panel, "BalanceAfterText", {640, 400}, {660, 44}, "", 30.0f);
+    view.BalanceAfterText->color = kInk;
+    auto& yes = MakeButton(parts.world, panel, "YesBtn", {760, 290}, {260, 90}, "Pay & work");
+    yes.onClick.AddListener(handler, [](ClassSelectionUIHandler& h) { h.UnlockSpecialOffer(h.CurrentSelectedClass); });
+    auto& no = MakeButton(parts.world, panel, "NoBtn", {520, 290}, {200, 90}, "Not now");
+    no.GetGameObject().GetComponent<platform::Image>()->color = {0.85f, 0.85f, 0.85f, 1.0f};
+    no.onClick.AddListener(panel, [](GameObject& p) {
+        PlayButtonClick();
+        p.SetActive(false);
+    });
+    panel.SetActive(false);
+    handler.PayConfirm = panel;
+}
+
+// The day to play and the career's earnings, under the back button.
+void BuildCareerSummary(SceneParts& parts, GameObject& screen) {
+    auto& summary = screen.AddComponent<CareerSummaryView>();
+    summary.DayText = MakeLabel(parts.world, screen, "DayText", {170, 580}, {300, 48}, "", 34.0f);
+    summary.CareerSalaryText = MakeLabel(parts.world, screen, "CareerSalaryText", {170, 540}, {300, 40}, "", 26.0f);
+    for (platform::Text* label : {summary.DayText.Get(), summary.CareerSalaryText.Get()}) {
+        label->alignment = platform::TextAlign::Left;
+        label->color = kInk;
+        AnchorTo(label->GetGameObject(), kTopLeft);
+    }
+}
+
 void BuildClassSelection(SceneParts& parts, const CareerData& career) {
     GameObject& screen = MakeScreen(parts.world, "ClassSelectionScreen", 0, false);
     auto& handler = screen.AddComponent<ClassSelectionUIHandler>();
@@ -198,7 +236,9 @@ void BuildClassSelection(SceneParts& parts, const CareerData& career) {
     lock.TakeJobAloneX = 640.0f;
     lock.TakeJobBesidePayX = 460.0f;
     BuildOffers(parts, screen, handler, lock);
+    BuildCareerSummary(parts, screen);
     BuildNotEnoughCash(parts, screen, handler);
+    BuildPayConfirm(parts, screen, handler);
     parts.menu.ClassSelectionScreen = screen;
 }
 

@@ -36,8 +36,8 @@ GameObject& Group(platform::World& world, GameObject& level, const std::string& 
 }
 
 GameObject& SeatedPupil(platform::World& world, GameObject& group, int seat, int look) {
-    GameObject& pupil = MakeFigure(world, group, "Student_" + std::to_string(seat + 1), SeatPosition(seat),
-                                   kFacingFront, StudentLook(look), Placement::Seated);
+    GameObject& pupil = MakeStudent(world, group, "Student_" + std::to_string(seat + 1), SeatPosition(seat),
+                                    kFacingFront, look, Placement::Seated);
     pupil.GetComponent<platform::Animator>()->Play("Idle Sit");
     return pupil;
 }
@@ -55,10 +55,25 @@ void AddHandReach(GameObject& pupil, float height) {
     pupil.AddComponent<RaisedHandReach>().Reach = &hand;
 }
 
-GameObject& Effect(platform::World& world, GameObject& pupil, const std::string& name, glm::vec4 color, glm::vec3 at) {
-    GameObject& effect = world.CreateObject(name, &pupil);
-    effect.GetTransform().SetLocalPosition(at);
-    effect.AddComponent<platform::ParticleEffect>().color = color;
+// What shows a pupil is cheating, over their head while the bout lasts: a
+// bright exclamation mark with a few sparks round it, and, for notes passed
+// under the desk, a folded note in the hand held out to the side.
+GameObject& CheatingCue(platform::World& world, GameObject& pupil, float height, bool note) {
+    GameObject& effect = world.CreateObject("CheatingParticles", &pupil);
+    const float over = height - platform::rig::kSeatDrop + 0.32f;
+    effect.GetTransform().SetLocalPosition({0.0f, over, 0.0f});
+    auto& sparks = effect.AddComponent<platform::ParticleEffect>();
+    sparks.color = {1.0f, 0.85f, 0.25f, 1};
+    sparks.burstCount = 8;
+    // Above one: it glows, whichever way the light falls.
+    constexpr glm::vec4 kAlert{1.35f, 0.62f, 0.12f, 1.0f};
+    MakeProp(world, effect, "Mark", {0.0f, 0.08f, 0.0f}, {0.07f, 0.2f, 0.07f}, kAlert, platform::PrimitiveMesh::Capsule);
+    MakeProp(world, effect, "Dot", {0.0f, -0.07f, 0.0f}, glm::vec3(0.075f), kAlert, platform::PrimitiveMesh::Sphere);
+    if (note) {
+        GameObject& folded = MakeProp(world, effect, "Note", {-0.36f, -over + 0.62f, 0.1f}, {0.14f, 0.02f, 0.1f},
+                                      {0.98f, 0.95f, 0.70f, 1});
+        folded.GetTransform().SetLocalEulerAngles({0.0f, 25.0f, 10.0f});
+    }
     effect.SetActive(false);
     return effect;
 }
@@ -73,8 +88,9 @@ void BuildTestClass(platform::World& world, GameObject& level, LevelManager& dri
         pupil.SetTag("NotCheater");
         auto& effects = pupil.AddComponent<StudentCheatingParticles>();
         // A peek at the neighbour's paper, or notes passed under the desk.
-        effects.CheatingParticles.push_back(Effect(world, pupil, "CheatingParticles", {1.0f, 0.85f, 0.2f, 1}, {0, 1.3f, 0}));
-        effects.CheatingParticles.push_back(Effect(world, pupil, "CheatingParticles", {0.6f, 0.9f, 1.0f, 1}, {-0.4f, 0.7f, 0}));
+        const float height = StudentLook(seat).height;
+        effects.CheatingParticles.push_back(CheatingCue(world, pupil, height, false));
+        effects.CheatingParticles.push_back(CheatingCue(world, pupil, height, true));
         controller.StudentsInClass.push_back(pupil);
     }
     driver.Characters_Sit_FindCheater = group;
@@ -121,8 +137,8 @@ void BuildLine(platform::World& world, GameObject& level, LevelManager& driver) 
     // just left.
     for (int place = 0; place < 3; ++place) {
         const glm::vec3 feet{kHandInX, kFloorY, -14.65f - 1.2f * static_cast<float>(place)};
-        GameObject& pupil = MakeFigure(world, group, "Student_" + std::to_string(place + 1), feet,
-                                       place == 0 ? kFacingFront : kFacingQueue, StudentLook(place + 7));
+        GameObject& pupil = MakeStudent(world, group, "Student_" + std::to_string(place + 1), feet,
+                                        place == 0 ? kFacingFront : kFacingQueue, place + 7);
         pupil.GetComponent<platform::Animator>()->Play("Idle Stand");
         auto& holder = pupil.AddComponent<PaperAndDrawingStudent>();
         // Held up in front, in both hands.

@@ -65,9 +65,16 @@ void GableRoof(World& world, GameObject& parent, glm::vec3 eaves, float width, f
                                     {slab, 0.15f, depth + 0.3f}, color, PrimitiveMesh::Box);
         part.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -s * pitchDegrees});
     }
-    // The gable end that faces the street, filled with a block under the ridge.
-    MakeProp(world, parent, "Gable", eaves + glm::vec3{0.0f, rise * 0.5f, 0.0f},
-             {width * 0.3f, rise, depth - 0.04f}, gableColor, PrimitiveMesh::Box);
+    // The gable ends, closed by a square turned on its corner whose upper
+    // half is the triangle under the ridge (its lower half stands inside the
+    // walls), squashed to the roof's pitch.
+    GameObject& gable = world.CreateObject("Gable", &parent);
+    gable.GetTransform().SetLocalPosition(eaves);
+    gable.GetTransform().SetLocalScale({1.0f, std::tan(pitch), 1.0f});
+    const float side = width * 0.5f * std::sqrt(2.0f);
+    MakeProp(world, gable, "GableEnd", {0.0f, 0.0f, 0.0f}, {side, side, depth - 0.04f}, gableColor, PrimitiveMesh::Box)
+        .GetTransform()
+        .SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
 }
 
 void WindowRow(World& world, GameObject& parent, float y, float frontZ, float width, int count, glm::vec2 size) {
@@ -97,6 +104,10 @@ void PrimarySchool(World& world, GameObject& b, const Palette& p) {
     MakeProp(world, b, "SwingLeg", {-3.65f, 0.6f, -0.8f}, {0.1f, 1.2f, 0.1f}, {0.35f, 0.55f, 0.85f, 1.0f}, PrimitiveMesh::Box);
     MakeProp(world, b, "SwingLeg", {-2.35f, 0.6f, -0.8f}, {0.1f, 1.2f, 0.1f}, {0.35f, 0.55f, 0.85f, 1.0f}, PrimitiveMesh::Box);
     MakeProp(world, b, "Seat", {-3.0f, 0.45f, -0.8f}, {0.45f, 0.08f, 0.3f}, {0.93f, 0.45f, 0.38f, 1.0f}, PrimitiveMesh::Box);
+    // The seat hangs from the bar on two chains.
+    for (float x : {-3.19f, -2.81f})
+        MakeProp(world, b, "Chain", {x, 0.82f, -0.8f}, {0.025f, 0.72f, 0.025f}, {0.62f, 0.64f, 0.68f, 1.0f},
+                 PrimitiveMesh::Cylinder);
     Tree(world, b, {2.7f, 0.0f, 0.3f}, 1.0f);
 }
 
@@ -104,8 +115,10 @@ void HighSchool(World& world, GameObject& b, const Palette& p) {
     MakeProp(world, b, "Walls", {0.0f, 1.6f, 0.0f}, {5.2f, 3.2f, 3.0f}, p.walls, PrimitiveMesh::Box);
     MakeProp(world, b, "RoofRim", {0.0f, 3.28f, 0.0f}, {5.4f, 0.16f, 3.2f}, p.roof, PrimitiveMesh::Box);
     WindowRow(world, b, 2.4f, -1.5f, 5.0f, 5, {0.6f, 0.6f});
-    WindowRow(world, b, 1.0f, -1.5f, 5.0f, 4, {0.6f, 0.6f});
-    MakeProp(world, b, "Door", {0.0f, 0.55f, -1.53f}, {0.9f, 1.1f, 0.08f}, kDoor, PrimitiveMesh::Box);
+    // The ground floor's windows keep clear of the door between them.
+    for (float x : {-1.95f, -1.05f, 1.05f, 1.95f})
+        MakeProp(world, b, "Window", {x, 1.0f, -1.53f}, {0.6f, 0.6f, 0.08f}, kWindow, PrimitiveMesh::Box);
+    MakeProp(world, b, "Door", {0.0f, 0.55f, -1.54f}, {0.9f, 1.1f, 0.08f}, kDoor, PrimitiveMesh::Box);
     MakeProp(world, b, "Tower", {0.0f, 3.9f, 0.3f}, {1.2f, 1.2f, 1.2f}, p.walls, PrimitiveMesh::Box);
     MakeProp(world, b, "TowerCap", {0.0f, 4.6f, 0.3f}, {1.4f, 0.2f, 1.4f}, p.roof, PrimitiveMesh::Box);
     GameObject& clock = MakeProp(world, b, "Clock", {0.0f, 3.9f, -0.32f}, {0.8f, 0.06f, 0.8f}, kWhite, PrimitiveMesh::Cylinder);

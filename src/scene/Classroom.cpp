@@ -6,6 +6,7 @@
 #include "platform/animation/FigureRig.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/Rigidbody.h"
+#include "scene/ClassLooks.h"
 #include "scene/Figures.h"
 #include "scene/Furniture.h"
 #include "scene/LevelParts.h"
@@ -26,9 +27,6 @@ std::string_view SubjectOf(const DayContent& day) {
     return kSubjects[static_cast<std::size_t>(day.index) % std::size(kSubjects)];
 }
 }  // namespace
-
-// How high the back row's platform stands.
-constexpr float kRiser = 0.32f;
 
 // Seats of the class, shared by the seated groups: where each pupil's feet
 // are, in two rows of three facing the camera by the board. The back row
@@ -61,8 +59,13 @@ void BuildClassroom(platform::World& world, GameObject& level, const DayContent&
              {0.70f, 0.56f, 0.40f, 1.0f});
     MakeProp(world, room, "PlatformEdge", {0.91f, kFloorY + kRiser - 0.02f, -14.65f}, {0.04f, 0.04f, 8.7f},
              {0.50f, 0.68f, 0.58f, 1.0f});
-    for (int seat = 0; seat < 6; ++seat)
-        PupilDesk(world, room, std::to_string(seat + 1), SeatPosition(seat), kFacingFront, SeatTop());
+    // The desks and chairs grow with the students of the class.
+    auto& looks = ClassLooks::Of(level);
+    for (int seat = 0; seat < 6; ++seat) {
+        const DeskAndChair place = PupilDesk(world, room, std::to_string(seat + 1), SeatPosition(seat), kFacingFront, SeatTop());
+        looks.Grown.push_back(place.desk);
+        looks.Grown.push_back(place.chair);
+    }
 }
 
 void BuildCameras(platform::World& world, GameObject& level, LevelManager& driver) {

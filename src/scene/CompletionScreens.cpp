@@ -1,22 +1,60 @@
-// The screens between tasks and at the end of a day.
+// The screens between tasks and at the end of a day. Each stands on an
+// opaque card kept to the middle of the window, its title and button
+// within the card at every window shape.
 #include "day/DayCompleteScreen.h"
 #include "day/TaskCompleteScreen.h"
+#include "presentation/RewardBurst.h"
+#include "presentation/StarRow.h"
 #include "scene/Figures.h"
 #include "scene/MarkGlyphs.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
+#include "scene/UiIcons.h"
 
 namespace schoolday::scene {
 
 using platform::GameObject;
 
 namespace {
-constexpr glm::vec4 kCard{0.99f, 0.96f, 0.86f, 0.96f};
+constexpr glm::vec4 kCard{0.99f, 0.96f, 0.86f, 1.0f};
+constexpr glm::vec4 kPromotionCard{0.93f, 0.88f, 0.98f, 1.0f};
 constexpr glm::vec4 kDotEmpty{0.80f, 0.78f, 0.72f, 1.0f};
 constexpr glm::vec4 kDotFilled{0.35f, 0.70f, 0.35f, 1.0f};
 constexpr glm::vec4 kRight{0.15f, 0.55f, 0.25f, 1.0f};
 constexpr glm::vec4 kWrong{0.80f, 0.18f, 0.15f, 1.0f};
 constexpr glm::vec4 kInk{0.15f, 0.15f, 0.20f, 1.0f};
+constexpr glm::vec4 kPurple{0.45f, 0.20f, 0.60f, 1.0f};
+constexpr glm::vec4 kStarGold{0.98f, 0.76f, 0.15f, 1.0f};
+constexpr glm::vec4 kStarEmpty{0.82f, 0.80f, 0.74f, 1.0f};
+constexpr glm::vec4 kConfetti[] = {{0.95f, 0.35f, 0.35f, 1}, {0.35f, 0.65f, 0.95f, 1}, {0.98f, 0.80f, 0.20f, 1},
+                                   {0.40f, 0.80f, 0.45f, 1}, {0.75f, 0.45f, 0.90f, 1}};
+
+// The screen's widgets keep to its middle, with the card, whatever the
+// window's shape; none keeps to an edge.
+void KeepToTheMiddle(GameObject& screen) {
+    for (GameObject* part : screen.Children()) AnchorTo(*part, kCentre);
+}
+
+// Small pieces of confetti (or stars) thrown out from `centre`.
+RewardBurst& MakeBurst(platform::World& world, GameObject& parent, const std::string& name, glm::vec2 centre,
+                       int pieces, float spread, bool stars) {
+    GameObject& object = world.CreateObject(name, &parent);
+    object.GetTransform().SetPosition({centre.x, centre.y, 0.0f});
+    auto& burst = object.AddComponent<RewardBurst>();
+    burst.Spread = spread;
+    for (int i = 0; i < pieces; ++i) {
+        GameObject& piece = world.CreateObject("Piece", &object);
+        piece.GetTransform().SetPosition({centre.x, centre.y, 0.0f});
+        auto& image = piece.AddComponent<platform::Image>();
+        image.size = stars ? glm::vec2(26, 26) : glm::vec2(14, 9);
+        image.color = stars ? kStarGold : kConfetti[i % 5];
+        if (stars) image.sprite = StarSprite();
+        image.raycastTarget = false;
+        piece.SetActive(false);
+        burst.Pieces.push_back(image);
+    }
+    return burst;
+}
 
 // A count with its mark before it: "(tick) 3 right".
 platform::Ref<platform::Text> MarkedCount(platform::World& world, GameObject& parent, const std::string& name,
@@ -81,27 +119,68 @@ void BuildTaskComplete(SceneParts& parts) {
     MakeProp(world, trophy, "Cup", {0.0f, 0.15f, 0.0f}, {0.25f, 0.3f, 0.25f}, {0.98f, 0.78f, 0.2f, 1.0f},
              platform::PrimitiveMesh::Cylinder);
     handler.TaskUI = {card, title.GetGameObject(), dots, handler.CollectBtn->GetGameObject(), trophy, score};
+    KeepToTheMiddle(screen);
     parts.menu.TaskCompleteScreen = screen;
+}
+
+// Three star outlines, the earned ones filled in over them.
+void BuildDayStars(platform::World& world, GameObject& screen, DayCompleteScreen& handler, float y) {
+    GameObject& row = world.CreateObject("Stars", &screen);
+    auto& stars = row.AddComponent<StarRow>();
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 at{560.0f + 80.0f * static_cast<float>(i), y};
+        MakePanel(world, row, "StarSlot", at, {64, 64}, kStarEmpty, false).GetComponent<platform::Image>()->sprite =
+            StarSprite();
+        GameObject& filled = MakePanel(world, row, "Star", at, {64, 64}, kStarGold, false);
+        filled.GetComponent<platform::Image>()->sprite = StarSprite();
+        filled.SetActive(false);
+        stars.Filled.push_back(filled);
+    }
+    stars.Burst = MakeBurst(world, row, "StarBurst", {640, y}, 10, 150.0f, true);
+    handler.Stars = stars;
+}
+
+// The promotion's own card, beside the scores: the class that opened, the
+// promotion, and confetti.
+void BuildPromotionCard(platform::World& world, GameObject& screen, DayCompleteScreen& handler) {
+    GameObject& card = MakePanel(world, screen, "PromotionCard", {1070, 370}, {340, 480}, kPromotionCard);
+    auto& open = MakeLabel(world, card, "ClassOpenText", {1070, 520}, {300, 110}, "", 40.0f);
+    open.color = kPurple;
+    handler.ClassOpenText = open;
+    MakePanel(world, card, "Badge", {1070, 400}, {110, 110}, kStarGold, false).GetComponent<platform::Image>()->sprite =
+        StarSprite();
+    auto& unlock = MakeLabel(world, card, "ClassUnlockText", {1070, 250}, {300, 150}, "", 28.0f);
+    unlock.color = kInk;
+    unlock.GetGameObject().SetActive(false);
+    handler.ClassUnlockText = unlock;
+    handler.PromotionBurst = MakeBurst(world, card, "Confetti", {1070, 430}, 28, 260.0f, false);
+    card.SetActive(false);
+    handler.PromotionCard = card;
 }
 
 void BuildDayComplete(SceneParts& parts) {
     platform::World& world = parts.world;
     GameObject& screen = MakeScreen(world, "DayComplete_Screen", 2, false);
     auto& handler = screen.AddComponent<DayCompleteScreen>();
-    MakePanel(world, screen, "Card", {640, 370}, {900, 620}, kCard);
-    MakeLabel(world, screen, "Title", {640, 628}, {800, 80}, "Day complete!", 60.0f);
-    auto& unlock = MakeLabel(world, screen, "ClassUnlockText", {640, 545}, {840, 70}, "", 30.0f);
-    unlock.color = {0.55f, 0.25f, 0.65f, 1.0f};
-    unlock.GetGameObject().SetActive(false);
-    handler.ClassUnlockText = unlock;
+    GameObject& card = MakePanel(world, screen, "Card", {640, 360}, {820, 640}, kCard);
+    handler.ScoreCard = card;
+    handler.ScoreCardAloneX = 640.0f;
+    handler.ScoreCardBesidePromotionX = 455.0f;
+    MakeLabel(world, screen, "Title", {640, 632}, {760, 70}, "Day complete!", 56.0f);
+    auto& day = MakeLabel(world, screen, "DayText", {640, 578}, {600, 44}, "", 32.0f);
+    day.color = kInk;
+    handler.DayText = day;
+    BuildDayStars(world, screen, handler, 510);
     for (int task = 0; task < 3; ++task) {
         GameObject& line = world.CreateObject("TaskScores", &screen);
-        handler.TaskScores.push_back(MakeScoreLine(world, line, 470.0f - 58.0f * static_cast<float>(task), true));
+        handler.TaskScores.push_back(MakeScoreLine(world, line, 430.0f - 56.0f * static_cast<float>(task), true));
     }
-    auto& total = MakeLabel(world, screen, "DayTotal_Text", {640, 270}, {800, 60}, "", 40.0f);
+    auto& total = MakeLabel(world, screen, "DayTotal_Text", {640, 245}, {760, 56}, "", 38.0f);
     total.color = kInk;
     handler.DayTotal_Text = total;
-    handler.CollectBtn = MakeButton(world, screen, "CollectBtn", {640, 150}, {320, 100}, "Collect");
+    handler.CollectBtn = MakeButton(world, screen, "CollectBtn", {640, 130}, {320, 100}, "Collect");
+    BuildPromotionCard(world, screen, handler);
+    KeepToTheMiddle(screen);
     parts.menu.DayComplete_Screen = screen;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/animation/FigureRig.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "scene/ClassLooks.h"
 
 namespace schoolday::scene {
 
@@ -54,7 +55,7 @@ GameObject& Tilted(GameObject& part, float rollDegrees) {
 }
 
 // A mouth of two short strokes meeting in the middle: low in the middle
-// for a smile (`curve` 1), high for a frown (-1).
+// for a smile (`curve` 1), high for a frown (-1), level for a calm face (0).
 void Mouth(World& world, GameObject& head, std::string_view name, glm::vec3 at, float curve) {
     GameObject& mouth = Joint(world, head, name, at);
     for (float side : {-1.0f, 1.0f}) {
@@ -112,8 +113,13 @@ void Face(World& world, GameObject& head, const FigureLook& look, float hs) {
     }
     Part(world, head, "Nose", {0.0f, 0.38f * hs, 0.48f * hs}, glm::vec3(0.12f * hs), Shade(look.skin, 0.93f),
          PrimitiveMesh::Sphere);
-    Mouth(world, head, rig::kSmile, {0.0f, 0.24f * hs, 0.44f * hs}, 1.0f);
-    Mouth(world, head, rig::kFrown, {0.0f, 0.22f * hs, 0.44f * hs}, -1.0f);
+    // On the skin of the face, so from the side it stays on the front of the
+    // head rather than standing out past the cheek.
+    Mouth(world, head, rig::kSmile, {0.0f, 0.24f * hs, 0.405f * hs}, 1.0f);
+    Mouth(world, head, rig::kFrown, {0.0f, 0.22f * hs, 0.41f * hs}, -1.0f);
+    Mouth(world, head, rig::kFlatMouth, {0.0f, 0.23f * hs, 0.408f * hs}, 0.0f);
+    GameObject& gasp = Joint(world, head, rig::kGasp, {0.0f, 0.22f * hs, 0.39f * hs});
+    Part(world, gasp, "Open", {0.0f, 0.0f, 0.0f}, {0.12f * hs, 0.15f * hs, 0.06f * hs}, kMouth, PrimitiveMesh::Sphere);
     if (look.outfit == Outfit::ShirtAndTie)
         Part(world, head, "Beard", {0.0f, 0.16f * hs, 0.3f * hs}, {0.8f * hs, 0.34f * hs, 0.5f * hs}, look.hair,
              PrimitiveMesh::Sphere);
@@ -128,9 +134,18 @@ void Arm(World& world, GameObject& torso, const FigureLook& look, const rig::Pro
     Part(world, arm, "UpperArm", {0.0f, -p.upperArm * 0.5f - 0.01f, 0.0f}, {0.1f, p.upperArm + 0.02f, 0.1f}, look.shirt,
          PrimitiveMesh::Capsule);
     GameObject& elbow = Joint(world, arm, side > 0 ? rig::kElbowR : rig::kElbowL, {0.0f, -p.upperArm, 0.0f});
-    Part(world, elbow, "Forearm", {0.0f, -p.foreArm * 0.5f, 0.0f}, {0.085f, p.foreArm + 0.04f, 0.085f},
-         longSleeves ? look.shirt : look.skin, PrimitiveMesh::Capsule);
-    Part(world, elbow, "Hand", {0.0f, -p.foreArm - 0.03f, 0.0f}, {0.085f, 0.1f, 0.07f}, look.skin, PrimitiveMesh::Sphere);
+    const glm::vec4 forearm = longSleeves ? look.shirt : look.skin;
+    // A round elbow joins the two halves of the arm however far it bends.
+    Part(world, elbow, "Elbow", {0.0f, 0.0f, 0.0f}, glm::vec3(0.092f), forearm, PrimitiveMesh::Sphere);
+    Part(world, elbow, "Forearm", {0.0f, -p.foreArm * 0.5f, 0.0f}, {0.085f, p.foreArm + 0.04f, 0.085f}, forearm,
+         PrimitiveMesh::Capsule);
+    // A mitten: a flat, rounded palm with the thumb on the forward side.
+    Part(world, elbow, "Wrist", {0.0f, -p.foreArm, 0.0f}, glm::vec3(0.07f), look.skin, PrimitiveMesh::Sphere);
+    Part(world, elbow, "Hand", {0.0f, -p.foreArm - 0.055f, 0.0f}, {0.062f, 0.13f, 0.085f}, look.skin,
+         PrimitiveMesh::Capsule);
+    GameObject& thumb = Part(world, elbow, "Thumb", {-side * 0.012f, -p.foreArm - 0.035f, 0.045f}, {0.032f, 0.075f, 0.032f},
+                             look.skin, PrimitiveMesh::Capsule);
+    thumb.GetTransform().SetLocalEulerAngles({-35.0f, 0.0f, 0.0f});
 }
 
 void Leg(World& world, GameObject& hips, const FigureLook& look, const rig::Proportions& p, float side) {
@@ -138,7 +153,12 @@ void Leg(World& world, GameObject& hips, const FigureLook& look, const rig::Prop
     const bool dress = look.outfit == Outfit::Dress;
     Part(world, leg, "Thigh", {0.0f, -p.thigh * 0.5f, 0.0f}, {0.13f, p.thigh + 0.06f, 0.13f},
          dress ? look.skin : look.trousers, PrimitiveMesh::Capsule);
+    // The top of the leg rounds into the hips, the knee into the shin.
+    Part(world, leg, "HipJoint", {0.0f, -0.01f, 0.0f}, glm::vec3(0.14f), look.trousers,
+         PrimitiveMesh::Sphere);
     GameObject& knee = Joint(world, leg, side > 0 ? rig::kKneeR : rig::kKneeL, {0.0f, -p.thigh, 0.0f});
+    Part(world, knee, "Knee", {0.0f, 0.0f, 0.0f}, glm::vec3(0.125f), dress ? look.skin : look.trousers,
+         PrimitiveMesh::Sphere);
     Part(world, knee, "Shin", {0.0f, -p.shin * 0.5f, 0.0f}, {0.115f, p.shin, 0.115f}, dress ? look.skin : look.trousers,
          PrimitiveMesh::Capsule);
     Part(world, knee, "Shoe", {0.0f, -p.shin + 0.03f, 0.04f}, {0.11f, 0.07f, 0.21f}, look.shoes, PrimitiveMesh::Box);
@@ -224,6 +244,81 @@ GameObject& MakeFigure(World& world, GameObject& parent, const std::string& name
         collider.size = {0.55f, h, 0.45f};
     }
     AddFigureBody(world, figure, look);
+    return figure;
+}
+
+namespace {
+constexpr std::array<glm::vec4, 3> kUniforms = {{{0.20f, 0.26f, 0.45f, 1}, {0.50f, 0.18f, 0.22f, 1}, {0.18f, 0.38f, 0.28f, 1}}};
+constexpr std::array<glm::vec4, 4> kHoodies = {{{0.55f, 0.57f, 0.60f, 1}, {0.36f, 0.45f, 0.62f, 1},
+                                                {0.62f, 0.42f, 0.50f, 1}, {0.42f, 0.52f, 0.40f, 1}}};
+constexpr std::array<glm::vec4, 3> kJackets = {{{0.45f, 0.36f, 0.28f, 1}, {0.28f, 0.29f, 0.33f, 1}, {0.25f, 0.30f, 0.42f, 1}}};
+
+template <std::size_t N>
+glm::vec4 Pick(const std::array<glm::vec4, N>& colours, int number) {
+    return colours[static_cast<std::size_t>(number < 0 ? -number : number) % N];
+}
+
+// What a student of `classIndex` (1..3) wears over the figure's shirt, and
+// on the face, each shown with the class.
+void Clothes(World& world, GameObject& torso, GameObject& head, const FigureLook& look, int number, int classIndex,
+             ClassLooks& looks) {
+    const rig::Proportions p = rig::ProportionsOf(look.height);
+    const float hs = p.headSize * 1.25f;
+    const float chestWidth = 2.0f * 0.17f + 0.02f;
+    GameObject& clothes = world.CreateObject("Clothes_" + std::to_string(classIndex), &torso);
+    clothes.SetActive(false);
+    looks.Looks.push_back(clothes);
+    looks.LookClass.push_back(classIndex);
+    const glm::vec3 chest{0.0f, p.shoulder * 0.5f, 0.0f};
+    const glm::vec3 over{chestWidth + 0.035f, p.shoulder + 0.06f, 0.255f};
+    if (classIndex == 1) {
+        Part(world, clothes, "Jumper", chest - glm::vec3(0.0f, 0.01f, 0.0f), over, Pick(kUniforms, number),
+             PrimitiveMesh::Capsule);
+        Part(world, clothes, "Collar", {0.0f, p.shoulder + 0.0f, 0.1f}, {0.16f, 0.05f, 0.05f}, {0.97f, 0.97f, 0.95f, 1},
+             PrimitiveMesh::Box);
+        Part(world, clothes, "Tie", {0.0f, p.shoulder * 0.62f, 0.13f}, {0.05f, p.shoulder * 0.62f, 0.02f},
+             {0.85f, 0.70f, 0.25f, 1}, PrimitiveMesh::Box);
+    } else if (classIndex == 2) {
+        const glm::vec4 hoodie = Pick(kHoodies, number);
+        Part(world, clothes, "Hoodie", chest, over, hoodie, PrimitiveMesh::Capsule);
+        Part(world, clothes, "Hood", {0.0f, p.shoulder + 0.02f, -0.1f}, {0.26f, 0.12f, 0.14f}, Shade(hoodie, 0.9f),
+             PrimitiveMesh::Sphere);
+        Part(world, clothes, "Pocket", {0.0f, p.shoulder * 0.25f, 0.125f}, {0.2f, 0.08f, 0.02f}, Shade(hoodie, 0.85f),
+             PrimitiveMesh::Box);
+        Part(world, clothes, "Backpack", {0.0f, p.shoulder * 0.5f, -0.17f}, {0.26f, p.shoulder * 0.7f, 0.12f},
+             Pick(kUniforms, number + 1), PrimitiveMesh::Box);
+    } else {
+        Part(world, clothes, "Jacket", chest, over, Pick(kJackets, number), PrimitiveMesh::Capsule);
+        Part(world, clothes, "ShirtFront", {0.0f, p.shoulder * 0.62f, 0.124f}, {0.1f, p.shoulder * 0.7f, 0.01f}, look.shirt,
+             PrimitiveMesh::Box);
+        Part(world, clothes, "Scarf", {0.0f, p.shoulder + 0.02f, 0.0f}, {0.2f, 0.07f, 0.2f}, Pick(kHoodies, number + 2),
+             PrimitiveMesh::Cylinder);
+        if (number % 2 == 1) {
+            // Glasses, on the face: they turn with the head.
+            GameObject& glasses = world.CreateObject("Glasses", &head);
+            Part(world, glasses, "Bridge", {0.0f, 0.565f * hs, 0.47f * hs}, {0.5f * hs, 0.03f * hs, 0.03f * hs},
+                 {0.15f, 0.13f, 0.14f, 1}, PrimitiveMesh::Box);
+            // Pale lenses under a dark brow line, so the eyes still show through.
+            for (float side : {-1.0f, 1.0f})
+                Part(world, glasses, "Lens", {side * 0.19f * hs, 0.49f * hs, 0.455f * hs}, {0.2f * hs, 0.14f * hs, 0.02f * hs},
+                     {0.80f, 0.90f, 0.98f, 1}, PrimitiveMesh::Box);
+            glasses.SetActive(false);
+            looks.Looks.push_back(glasses);
+            looks.LookClass.push_back(classIndex);
+        }
+    }
+}
+}  // namespace
+
+GameObject& MakeStudent(World& world, GameObject& parent, const std::string& name, glm::vec3 localFeet, float yawDegrees,
+                        int number, Placement placement) {
+    const FigureLook look = StudentLook(number);
+    GameObject& figure = MakeFigure(world, parent, name, localFeet, yawDegrees, look, placement);
+    GameObject& torso = *figure.FindChild("Hips/Torso");
+    GameObject& head = *torso.FindChild("Head");
+    auto& looks = figure.AddComponent<ClassLooks>();
+    for (int k = 1; k < ClassLooks::kClasses; ++k) Clothes(world, torso, head, look, number, k, looks);
+    looks.Grown.push_back(figure);
     return figure;
 }
 

@@ -47,6 +47,15 @@ platform::GameObject& MakeFigure(platform::World& world, platform::GameObject& p
                                  glm::vec3 localFeet, float yawDegrees, const FigureLook& look,
                                  Placement placement = Placement::Standing);
 
+// A student of the class of the day, look `number`: a pupil in a T-shirt,
+// a high school student in a jumper and tie, a college student in a hoodie
+// with a backpack, a university student in a jacket and scarf; each class a
+// head taller than the one before (ClassLooks). The drawn body is the same
+// figure as MakeFigure's, the clothes on its torso and head.
+platform::GameObject& MakeStudent(platform::World& world, platform::GameObject& parent, const std::string& name,
+                                  glm::vec3 localFeet, float yawDegrees, int number,
+                                  Placement placement = Placement::Standing);
+
 // `color` made lighter or darker by `factor`, as solid as it was.
 inline glm::vec4 Shade(glm::vec4 color, float factor) { return {glm::vec3(color) * factor, color.a}; }
 

@@ -12,9 +12,6 @@ using platform::PrimitiveMesh;
 
 namespace {
 
-constexpr glm::vec4 kPaint{0.97f, 0.90f, 0.76f, 1.0f};
-constexpr glm::vec4 kLowerWall{0.62f, 0.80f, 0.70f, 1.0f};
-constexpr glm::vec4 kTrim{0.50f, 0.68f, 0.58f, 1.0f};
 constexpr glm::vec4 kWood{0.78f, 0.58f, 0.38f, 1.0f};
 constexpr glm::vec4 kDarkWood{0.52f, 0.36f, 0.24f, 1.0f};
 constexpr glm::vec4 kMetal{0.55f, 0.58f, 0.62f, 1.0f};
@@ -114,16 +111,16 @@ void WriteChalk(World& world, GameObject& writing, std::string_view text, glm::v
 }  // namespace
 
 void PaintedWall(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
-                 float height, glm::vec3 inward) {
-    MakeProp(world, parent, name, centre, size, kPaint);
+                 float height, glm::vec3 inward, const WallPaint& paint) {
+    MakeProp(world, parent, name, centre, size, paint.upper);
     const glm::vec3 band = centre + inward * 0.01f;
     const glm::vec3 thin = glm::vec3(size.x > size.z ? size.x : 0.1f, 0.0f, size.z > size.x ? size.z : 0.1f);
     MakeProp(world, parent, "LowerWall", {band.x, centre.y - height * 0.5f + 0.5f, band.z}, thin + glm::vec3(0, 1.0f, 0),
-             kLowerWall);
+             paint.lower);
     MakeProp(world, parent, "Rail", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 1.0f, band.z + inward.z * 0.01f},
-             thin + glm::vec3(0, 0.05f, 0), kTrim);
+             thin + glm::vec3(0, 0.05f, 0), paint.trim);
     MakeProp(world, parent, "Skirting", {band.x + inward.x * 0.01f, centre.y - height * 0.5f + 0.06f, band.z + inward.z * 0.01f},
-             thin + glm::vec3(0, 0.12f, 0), Shade(kTrim, 0.8f));
+             thin + glm::vec3(0, 0.12f, 0), Shade(paint.trim, 0.8f));
 }
 
 GameObject& Piece(World& world, GameObject& parent, const std::string& name, glm::vec3 at, float yaw) {
@@ -133,12 +130,15 @@ GameObject& Piece(World& world, GameObject& parent, const std::string& name, glm
     return piece;
 }
 
-void PupilDesk(World& world, GameObject& parent, const std::string& number, glm::vec3 at, float yaw, float seatTop) {
+DeskAndChair PupilDesk(World& world, GameObject& parent, const std::string& number, glm::vec3 at, float yaw,
+                       float seatTop) {
     GameObject& desk = Piece(world, parent, "Desk_" + number, at, yaw);
     constexpr float kTop = 0.64f, kNear = 0.22f, kFar = 0.7f;
     const float middle = (kNear + kFar) * 0.5f;
     Box(world, desk, "Top", {0.0f, kTop - 0.02f, middle}, {0.92f, 0.04f, kFar - kNear}, kWood);
-    Box(world, desk, "Front", {0.0f, kTop * 0.55f, kFar - 0.02f}, {0.88f, kTop * 0.62f, 0.03f}, Shade(kWood, 0.9f));
+    // A modesty board under the top only: the knees and the chair's seat show
+    // beneath it, so a pupil is plainly sitting.
+    Box(world, desk, "Front", {0.0f, kTop - 0.14f, kFar - 0.02f}, {0.88f, 0.22f, 0.03f}, Shade(kWood, 0.9f));
     for (float side : {-1.0f, 1.0f})
         Box(world, desk, "Side", {side * 0.43f, (kTop - 0.04f) * 0.5f, middle}, {0.04f, kTop - 0.04f, kFar - kNear - 0.04f},
             kMetal);
@@ -147,11 +147,15 @@ void PupilDesk(World& world, GameObject& parent, const std::string& number, glm:
     MakeShadow(world, desk, {0.0f, 0.008f, middle}, {1.1f, kFar - kNear + 0.3f});
 
     GameObject& chair = Piece(world, parent, "Chair_" + number, at, yaw);
-    Box(world, chair, "Seat", {0.0f, seatTop - 0.02f, 0.08f}, {0.42f, 0.04f, 0.4f}, kSeat);
-    Box(world, chair, "Back", {0.0f, seatTop + 0.24f, -0.15f}, {0.42f, 0.3f, 0.04f}, kSeat);
-    for (float x : {-0.18f, 0.18f})
-        for (float z : {-0.1f, 0.26f})
+    Box(world, chair, "Seat", {0.0f, seatTop - 0.02f, 0.06f}, {0.5f, 0.05f, 0.44f}, kSeat);
+    // The back is wider than a pupil and comes up to the shoulder blades.
+    Box(world, chair, "Back", {0.0f, seatTop + 0.3f, -0.19f}, {0.54f, 0.34f, 0.04f}, kSeat);
+    for (float x : {-0.23f, 0.23f}) {
+        Box(world, chair, "Post", {x, seatTop + 0.2f, -0.19f}, {0.03f, 0.42f, 0.03f}, kMetal);
+        for (float z : {-0.15f, 0.26f})
             Box(world, chair, "Leg", {x, (seatTop - 0.04f) * 0.5f, z}, {0.03f, seatTop - 0.04f, 0.03f}, kMetal);
+    }
+    return {desk, chair};
 }
 
 void TeacherDesk(World& world, GameObject& parent, glm::vec3 at, float yaw) {

@@ -18,17 +18,30 @@ namespace schoolday::scene {
 using platform::GameObject;
 using platform::World;
 
+// The colours of a wall: above the rail, below it, and the rail and skirting.
+struct WallPaint {
+    glm::vec4 upper{0.97f, 0.90f, 0.76f, 1.0f};
+    glm::vec4 lower{0.62f, 0.80f, 0.70f, 1.0f};
+    glm::vec4 trim{0.50f, 0.68f, 0.58f, 1.0f};
+};
+
 // A wall box `size` big about `centre`, `height` tall, with a painted lower
 // band, a rail and a skirting on the side that faces `inward` (a unit axis).
 void PaintedWall(World& world, GameObject& parent, const std::string& name, glm::vec3 centre, glm::vec3 size,
-                 float height, glm::vec3 inward);
+                 float height, glm::vec3 inward, const WallPaint& paint = {});
 
 // An object at `at`, turned by `yaw`, for a piece's parts to hang from.
 GameObject& Piece(World& world, GameObject& parent, const std::string& name, glm::vec3 at, float yaw);
 
-// A pupil's desk whose top is `top` high, with a panel on the side it faces
-// that hides the knees, and a chair behind it; `at` is where the pupil sits.
-void PupilDesk(World& world, GameObject& parent, const std::string& number, glm::vec3 at, float yaw, float seatTop);
+// A pupil's desk with a low panel on the side it faces, and a chair behind
+// it whose seat is `seatTop` high and whose back shows either side of the
+// pupil; `at` is where the pupil sits.
+struct DeskAndChair {
+    GameObject& desk;
+    GameObject& chair;
+};
+DeskAndChair PupilDesk(World& world, GameObject& parent, const std::string& number, glm::vec3 at, float yaw,
+                       float seatTop);
 void TeacherDesk(World& world, GameObject& parent, glm::vec3 at, float yaw);
 // Bookshelves `width` wide against a wall.
 void Shelves(World& world, GameObject& parent, glm::vec3 at, float yaw, float width, int seed);

@@ -1,6 +1,7 @@
 // The gameplay screen: the tap to start, the start prompts, the pause button
 // and its menu, the cross-hair of the find-the-cheater task and the line
 // that opens each task.
+#include "career/DayNameLabel.h"
 #include "day/TaskInstruction.h"
 #include "flow/PauseMenuUIHandler.h"
 #include "platform/ui/Canvas.h"
@@ -107,7 +108,11 @@ void BuildGameplayScreen(SceneParts& parts) {
     auto& tapToStart = MakeButton(parts.world, screen, "TapToStartBtn", {640, 160}, {420, 110}, "Tap to start");
     tapToStart.onClick.AddListener(gameplay, [](GamePlayHandler& h) { h.TapToStartGame(); });
     tapToStart.GetGameObject().SetActive(false);
-    gameplay.GPButtons = {tapToStart.GetGameObject()};
+    // The day's name comes and goes with the start button.
+    GameObject& dayName = MakeBackdropLabel(parts.world, screen, "DayStartText", {640, 410}, {380, 70}, "", 40.0f);
+    dayName.AddComponent<DayNameLabel>().DayText = dayName.GetComponentInChildren<platform::Text>(true);
+    dayName.SetActive(false);
+    gameplay.GPButtons = {tapToStart.GetGameObject(), dayName};
 
     static const char* const kPrompts[] = {"Mark the work of your class", "Find the student who is cheating!",
                                            "Walk the hallway and keep order", "Ask the class and judge the answers"};

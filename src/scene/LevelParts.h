@@ -13,6 +13,8 @@ struct DayContent;
 // Classroom coordinates, relative to the level: the floor, the teacher's
 // desk at the front (small x) and the class facing it (larger x).
 inline constexpr float kFloorY = -6.8f;
+// How high the back row's platform stands over the floor.
+inline constexpr float kRiser = 0.32f;
 
 void BuildClassroom(platform::World& world, platform::GameObject& level, const DayContent& day);
 // Where pupil `seat` (0..5) sits, feet on the floor, and how high the seats are.

@@ -19,15 +19,12 @@ constexpr glm::vec4 kDoor{0.62f, 0.45f, 0.32f, 1.0f};
 }  // namespace
 
 void BuildClassroomShell(World& world, GameObject& walls) {
-    // The room spans x -1.5..7.5 and z -19..-10.3, the floor at kFloorY; the
-    // class sits facing +x, the camera looks back at it from the board.
-    const float midX = 3.0f, midZ = -14.65f, height = 3.0f, f = kFloorY;
-    MakeProp(world, walls, "Floor", {midX, f - 0.05f, midZ}, {9.0f, 0.1f, 8.7f}, kFloor);
-    MakeProp(world, walls, "Ceiling", {midX, f + height + 0.05f, midZ}, {9.0f, 0.1f, 8.7f}, kCeiling);
-    PaintedWall(world, walls, "WindowWall", {midX, f + height / 2, -19.05f}, {9.0f, height, 0.1f}, height, {0, 0, 1});
-    PaintedWall(world, walls, "DoorWall", {midX, f + height / 2, -10.25f}, {9.0f, height, 0.1f}, height, {0, 0, -1});
-    PaintedWall(world, walls, "BackWall", {-1.55f, f + height / 2, midZ}, {0.1f, height, 8.7f}, height, {1, 0, 0});
-    PaintedWall(world, walls, "FrontWall", {7.55f, f + height / 2, midZ}, {0.1f, height, 8.7f}, height, {-1, 0, 0});
+    // The room spans x -1.5..7.5 (the lecture hall reaches further back) and
+    // z -19..-10.3, the floor at kFloorY; the class sits facing +x, the
+    // camera looks back at it from the board. Each class dresses it its own
+    // way (ClassRooms.cpp); the windows, the door and the lamps are shared.
+    const float height = 3.0f, f = kFloorY;
+    BuildClassroomLooks(world, walls);
     for (int row = 0; row < 2; ++row)
         for (int lamp = 0; lamp < 3; ++lamp)
             CeilingLamp(world, walls, {0.2f + 2.6f * static_cast<float>(lamp), f + height, -16.2f + 3.1f * static_cast<float>(row)},
@@ -38,15 +35,6 @@ void BuildClassroomShell(World& world, GameObject& walls) {
                0.0f, {1.7f, 1.3f}, w);
     Door(world, walls, "ClassroomDoor", {5.6f, f, -10.3f}, 180.0f, kDoor);
     NoticeBoard(world, walls, {2.0f, f + 1.7f, -10.3f}, 180.0f, {1.6f, 0.9f});
-    Poster(world, walls, {-0.2f, f + 1.75f, -10.3f}, 180.0f, {0.7f, 0.9f}, 1);
-    // The back wall, which the camera looks at over the class.
-    Clock(world, walls, {-1.5f, f + 2.45f, -14.65f}, 90.0f);
-    Shelves(world, walls, {-1.5f, f, -17.2f}, 90.0f, 1.8f, 1);
-    Shelves(world, walls, {-1.5f, f, -12.1f}, 90.0f, 1.8f, 4);
-    Poster(world, walls, {-1.5f, f + 1.6f, -14.65f}, 90.0f, {1.0f, 0.7f}, 0);
-    Poster(world, walls, {-1.5f, f + 2.35f, -17.2f}, 90.0f, {0.8f, 0.5f}, 2);
-    PottedPlant(world, walls, {-1.1f, f, -18.5f}, 1.3f);
-    PottedPlant(world, walls, {-1.1f, f, -10.8f}, 1.1f);
 }
 
 void BuildTeacherSelectionSet(World& world, GameObject& set, glm::vec3 between) {

@@ -36,6 +36,8 @@ void BuildSoundManager(World& world) {
     sound.TaskandDayCompleteAudioClip = bank.taskComplete;
     sound.WrongAnswerAudioClip = bank.wrongAnswer;
     sound.RightAnswerAudioClip = bank.rightAnswer;
+    sound.CoinAudioClip = bank.coin;
+    sound.StarAudioClip = bank.star;
     sound.ButtonAudioSource = MakeSource(world, object, "ButtonAudioSource", 0.8f);
     sound.GameMusicAudioSource = MakeSource(world, object, "GameMusicAudioSource", 1.0f, true);
     sound.CheatingSoundAudioSource = MakeSource(world, object, "CheatingSoundAudioSource", 0.9f);
@@ -45,6 +47,8 @@ void BuildSoundManager(World& world) {
     sound.TaskandDayCompleteAudiosource = MakeSource(world, object, "TaskandDayCompleteAudiosource", 0.9f);
     sound.WrongAnswerAudioSource = MakeSource(world, object, "WrongAnswerAudioSource", 0.9f);
     sound.RightAnswerAudioSource = MakeSource(world, object, "RightAnswerAudioSource", 0.9f);
+    sound.CoinAudioSource = MakeSource(world, object, "CoinAudioSource", 0.7f);
+    sound.StarAudioSource = MakeSource(world, object, "StarAudioSource", 0.8f);
 }
 }  // namespace
 
@@ -61,6 +65,7 @@ void BuildGameScene(World& world, const GameContent& content) {
     BuildCareerScreens(parts);
     BuildGameplayScreen(parts);
     BuildCompletionScreens(parts);
+    BuildRewardMoments(parts);
     BuildLevelTemplates(parts);
     BuildAdScreens(parts);
 }

@@ -25,6 +25,8 @@ void BuildAdsManager(platform::World& world, const GameContent& content);
 void BuildAdScreens(SceneParts& parts);
 void BuildGameplayScreen(SceneParts& parts);
 void BuildCompletionScreens(SceneParts& parts);
+// The stamp, the career earnings count-up and the coin flight.
+void BuildRewardMoments(SceneParts& parts);
 void BuildLevelTemplates(SceneParts& parts);
 
 }  // namespace schoolday::scene

@@ -65,6 +65,8 @@ SoundBank Make() {
         Melody("TaskAndDayComplete", {{523.0f, 0.14f}, {659.0f, 0.14f}, {784.0f, 0.14f}, {1047.0f, 0.5f}}, 0.5f, 3.0f);
     bank.wrongAnswer = Melody("WrongAnswer", {{311.0f, 0.18f}, {233.0f, 0.4f}}, 0.5f, 4.0f);
     bank.rightAnswer = Melody("RightAnswer", {{784.0f, 0.1f}, {1175.0f, 0.35f}}, 0.5f, 4.0f);
+    bank.coin = Melody("Coin", {{1568.0f, 0.05f}, {2093.0f, 0.09f}}, 0.35f, 30.0f);
+    bank.star = Melody("Star", {{1047.0f, 0.08f}, {1319.0f, 0.08f}, {1568.0f, 0.25f}}, 0.45f, 8.0f);
     // A calm eight-bar loop in C major, one note a beat at 120 beats a minute.
     bank.music = Melody("SchoolMusic",
                         {{262, 0.5f}, {330, 0.5f}, {392, 0.5f}, {330, 0.5f}, {294, 0.5f}, {349, 0.5f}, {440, 0.5f},

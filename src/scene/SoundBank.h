@@ -1,4 +1,4 @@
-// SoundBank: the game's nine sounds, synthesized by our own code when the
+// SoundBank: the game's sounds, synthesized by our own code when the
 // scene is built (no sound files are shipped or downloaded).
 #pragma once
 
@@ -10,7 +10,7 @@ namespace schoolday::scene {
 
 struct SoundBank {
     std::shared_ptr<const platform::AudioClip> buttonClick, music, caughtCheating, cheatingStarts, femaleTeacher,
-        maleTeacher, taskComplete, wrongAnswer, rightAnswer;
+        maleTeacher, taskComplete, wrongAnswer, rightAnswer, coin, star;
 
     // Made once per run and shared by every scene load.
     static const SoundBank& Get();

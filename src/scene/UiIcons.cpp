@@ -62,7 +62,36 @@ float Speaker(float x, float y) {
     const float cone = x >= 0.28f && x <= 0.52f ? Box(0.5f, y, 0.0f, 0.5f - half, 1.0f, 0.5f + half) : 0.0f;
     return std::max(box, cone);
 }
+
+// A five-pointed star: inside when the point lies within the star's radius
+// at its angle, which swings between the outer and the inner radius.
+float Star(float x, float y) {
+    const float dx = x - 0.5f, dy = y - 0.52f;
+    const float r = std::hypot(dx, dy);
+    constexpr float kPi = 3.14159265f;
+    const float angle = std::atan2(dx, dy);  // 0 at the top point
+    const float sector = 2.0f * kPi / 5.0f;
+    const float a = std::abs(std::fmod(angle + kPi * 2.0f + sector * 0.5f, sector) - sector * 0.5f) / (sector * 0.5f);
+    // Straight edges between the points: the radius falls from outer to inner.
+    const float outer = 0.47f, inner = 0.19f;
+    const float edge = outer * inner / (inner + (outer - inner) * a);
+    return Inside((r - edge) * 0.8f);
+}
 }  // namespace
+
+std::shared_ptr<const platform::Sprite> StarSprite() {
+    static const auto star = Paint("star", Star);
+    return star;
+}
+
+std::shared_ptr<const platform::Sprite> CoinSprite() {
+    static const auto coin = Paint("coin", [](float x, float y) {
+        // A disc with a ring pressed in near its rim.
+        const float disc = Inside(std::hypot(x - 0.5f, y - 0.5f) - 0.45f);
+        return disc * (1.0f - 0.45f * Ring(x, y, 0.5f, 0.5f, 0.33f, 0.06f));
+    });
+    return coin;
+}
 
 std::shared_ptr<const platform::Sprite> LockSprite() {
     static const auto lock = Paint("lock", [](float x, float y) {

@@ -35,6 +35,16 @@ describe("A first school day in the browser", () => {
     await game.shot("01-splash");
   });
 
+  test("draws with smooth edges: its WebGL canvas is antialiased, as the log says", async () => {
+    const antialias = await game.page.evaluate(() => {
+      const canvas = document.getElementById("canvas");
+      const gl = canvas.getContext("webgl") || canvas.getContext("webgl2");
+      return gl?.getContextAttributes()?.antialias;
+    });
+    assert.equal(antialias, true);
+    assert.ok(game.consoleLines.some((line) => /browser: .*multisampling/.test(line)), "no log line on the samples");
+  });
+
   test("asks the age after the splash, and a click on Confirm opens the main menu", async () => {
     await game.run("waitfor AgeSelectionScreen 3.5");
     await game.shot("02-age-question");

@@ -132,6 +132,8 @@ struct PayCase {
     int coins;
     bool pays;
     int left;
+    // The pay button's caption before it is pressed.
+    const char* caption;
 };
 class PayingForAClass : public ClassSelection, public ::testing::WithParamInterface<PayCase> {};
 
@@ -140,7 +142,17 @@ TEST_P(PayingForAClass, StartsTheDayWhenTheCoinsCoverThePriceAndOtherwiseShowsNo
     Open();
     SetCoins(c.coins);
     Browse(1);
+    Do("frames 1");
+    EXPECT_EQ(Text("PayBtn/Label"), c.caption);
     Do("click ClassSelectionScreen/PayBtn");
+    if (c.pays) {
+        // Nothing is spent before the player says yes to the price and the balance after.
+        EXPECT_EQ(Coins(), c.coins);
+        EXPECT_EQ(Text("PayConfirm/QuestionText"), "Pay 150 coins to work here today?");
+        EXPECT_EQ(Text("PayConfirm/BalanceAfterText"), "You will have " + std::to_string(c.left) + " coins left");
+        Do("click ClassSelectionScreen/PayConfirm/YesBtn");
+    }
+    EXPECT_FALSE(Shown("PayConfirm"));
     EXPECT_EQ(Do("state")["gameState"], c.pays ? "GamePlay" : "ClassSelection");
     EXPECT_EQ(Coins(), c.left);
     if (c.pays) {
@@ -152,13 +164,28 @@ TEST_P(PayingForAClass, StartsTheDayWhenTheCoinsCoverThePriceAndOtherwiseShowsNo
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, PayingForAClass,
-                         ::testing::Values(PayCase{150, true, 0}, PayCase{149, false, 149}, PayCase{1000, true, 850}));
+                         ::testing::Values(PayCase{150, true, 0, "Pay & work today"},
+                                           PayCase{149, false, 149, "Need 1 more coin"},
+                                           PayCase{20, false, 20, "Need 130 more coins"},
+                                           PayCase{1000, true, 850, "Pay & work today"}));
+
+TEST_F(ClassSelection, NotNowLeavesTheCoinsAndTheClassAsTheyWere) {
+    Open();
+    SetCoins(500);
+    Browse(1);
+    Do("click ClassSelectionScreen/PayBtn");
+    Do("click ClassSelectionScreen/PayConfirm/NoBtn");
+    EXPECT_FALSE(Shown("PayConfirm"));
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Do("state")["gameState"], "ClassSelection");
+}
 
 TEST_F(ClassSelection, PayingForALockedClassDoesNotUnlockIt) {
     Open();
     SetCoins(500);
     Browse(1);
     Do("click ClassSelectionScreen/PayBtn");
+    Do("click ClassSelectionScreen/PayConfirm/YesBtn");
     EXPECT_NE(Store().GetInt("UnlockedCharacter1", 0), 1);
     Game().ChangeGameState(GameState::ClassSelection);
     Do("click ClassSelectionScreen/LeftBtn");
@@ -234,9 +261,10 @@ TEST_P(LockOnShow, ALockedClassShowsItsLockTheDayItOpensAndThePayOfferAndAnOpenO
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, LockOnShow,
-                         ::testing::Values(LockCase{0, 0, ""}, LockCase{0, 1, "Opens after day 4"},
-                                           LockCase{3, 2, "Opens after day 9"}, LockCase{4, 1, ""},
-                                           LockCase{0, 3, "Opens after day 14"}));
+                         ::testing::Values(LockCase{0, 0, ""}, LockCase{0, 1, "Opens in 4 days"},
+                                           LockCase{2, 1, "Opens in 2 days"}, LockCase{3, 1, "Opens in 1 day"},
+                                           LockCase{3, 2, "Opens in 6 days"}, LockCase{4, 1, ""},
+                                           LockCase{0, 3, "Opens in 14 days"}));
 
 TEST_F(ClassSelection, TheBackButtonReturnsToTheMainMenu) {
     Open();

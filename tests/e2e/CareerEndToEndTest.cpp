@@ -54,7 +54,7 @@ TEST(CareerEndToEnd, AVideoPaysForADayInALockedClassWithoutUnlockingIt) {
     BrowseToTheNextClass(game);
     EXPECT_EQ(game.Send("get ClassSelectionScreen/className")["components"]["Text"]["text"], "High School");
     EXPECT_TRUE(game.Send("get ClassSelectionScreen/LockBadge")["active"]);
-    EXPECT_EQ(game.Send("get ClassSelectionScreen/LockBadge/OpensText")["components"]["Text"]["text"], "Opens after day 4");
+    EXPECT_EQ(game.Send("get ClassSelectionScreen/LockBadge/OpensText")["components"]["Text"]["text"], "Opens in 4 days");
     EXPECT_FALSE(game.Send("click ClassSelectionScreen/TakeJobBtn")["ok"]);
 
     AskForTheCoinVideo(game);
@@ -62,6 +62,7 @@ TEST(CareerEndToEnd, AVideoPaysForADayInALockedClassWithoutUnlockingIt) {
     EXPECT_EQ(game.Send("state")["coins"], kStartingCoins + kVideoReward);
 
     ASSERT_TRUE(game.Send("click ClassSelectionScreen/PayBtn")["ok"]);
+    ASSERT_TRUE(game.Send("click ClassSelectionScreen/PayConfirm/YesBtn")["ok"]);
     ASSERT_TRUE(game.Send("frames 2")["ok"]);
     const json state = game.Send("state");
     EXPECT_EQ(state["gameState"], "GamePlay");

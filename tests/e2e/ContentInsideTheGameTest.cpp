@@ -41,14 +41,18 @@ Outcome RunGame(const std::string& args) {
     return run;
 }
 
-// A folder holding the shipped classes and ads and a days.json of our own.
+// A folder holding the shipped ads, the shipped classes paying two days'
+// rewards, and a days.json of our own.
 class ContentFolder {
 public:
     ContentFolder() : path_(fs::temp_directory_path() / ("schoolday-content-" + std::to_string(getpid()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
-        for (const char* name : {"classes.json", "ads.json"})
-            fs::copy_file(fs::path(SCHOOLDAY_SOURCE_DATA) / name, path_ / name);
+        fs::copy_file(fs::path(SCHOOLDAY_SOURCE_DATA) / "ads.json", path_ / "ads.json");
+        // One reward for each of the two days.
+        json classes = json::parse(std::ifstream(fs::path(SCHOOLDAY_SOURCE_DATA) / "classes.json"));
+        classes["RewardPerLevel"] = {10, 10};
+        Write("classes.json", classes.dump());
     }
     ~ContentFolder() { fs::remove_all(path_); }
 
@@ -170,7 +174,7 @@ TEST(ContentCheck, PassesTheShippedDataAndTheBuiltInCopyOfIt) {
         const Outcome run = RunGame(args);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find(", 0 errors, "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(", 0 errors, 0 warnings"), std::string::npos) << run.output;
     }
 }
 

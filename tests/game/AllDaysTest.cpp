@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/ClassSelectionUIHandler.h"
+#include "day/ScoreTally.h"
 #include "tests/game/DayPlaying.h"
 
 namespace schoolday::testing {
@@ -15,11 +16,12 @@ namespace {
 
 constexpr int kDays = 20;
 
+// The day that opens a class announces it, with the promotion.
 std::string PromotionAfter(int finishedDay) {
     switch (finishedDay) {
-        case 4: return "Congratulations!! You are Promoted High School Teacher.";
-        case 9: return "Congratulations!! You are Promoted College Teacher.";
-        case 14: return "Congratulations!! You are Promoted University Teacher.";
+        case 3: return "Congratulations!! You are Promoted High School Teacher.";
+        case 8: return "Congratulations!! You are Promoted College Teacher.";
+        case 13: return "Congratulations!! You are Promoted University Teacher.";
         default: return "";
     }
 }
@@ -63,14 +65,19 @@ TEST_P(EveryDay, EndsInItsDayCompleteScreenAndTheCounterReachesTwenty) {
         ASSERT_EQ(Do("state")["gameState"], "DayComplete") << "day " << day;
 
         const std::string promotion = PromotionAfter(day);
-        const json unlock = Do("get DayComplete_Screen/ClassUnlockText");
+        const json unlock = Do("get DayComplete_Screen/PromotionCard/ClassUnlockText");
         EXPECT_EQ(unlock["active"], !promotion.empty()) << "day " << day;
         if (!promotion.empty()) {
             EXPECT_EQ(unlock["components"]["Text"]["text"], promotion);
         }
 
+        // The last task's salary joins the career; the first two joined on their own Collect.
+        const int careerBefore = Store().GetInt("CareerSalary", 0);
+        const int lastTask = ScoreTally::Of(*Gameplay().CurrentSpawnedLevel()).ScoreOf(2).Salary();
         Collect("DayComplete_Screen");
         EXPECT_EQ(Do("state")["gameState"], "ClassSelection");
+        EXPECT_EQ(Store().GetInt("CareerSalary", -1), std::max(0, careerBefore + lastTask)) << "day " << day;
+        EXPECT_EQ(Store().GetInt("Stars" + std::to_string(day), 0), right ? 3 : 1) << "day " << day;
         EXPECT_EQ(Store().GetInt("CurrentLevel", 0), day + 1);
         // A promotion opens its class on the class selection it leads to.
         for (int job = 1; job <= 3; ++job)

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "day/ScoreTally.h"
+#include "platform/ui/Button.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace schoolday::testing {
@@ -68,6 +70,21 @@ protected:
         EXPECT_EQ(*value, expected) << key;
     }
     GamePlayHandler& Gameplay() { return *GameManager::gameManager->gameplayHandler; }
+    // The game closed without saving anything more and started again on the same file.
+    void Restart() {
+        driver_.reset();
+        session_.reset();
+        session_ = std::make_unique<app::GameSession>(options_, false);
+        driver_ = std::make_unique<app::Driver>(*session_);
+        Do("frames 1");
+    }
+    void CloseAnyAd() {
+        if (!Do("state")["ads"]["onScreen"].is_null()) Do("ads close");
+    }
+    void Press(const std::string& path) {
+        session_->Runtime().Scene().Find(path)->GetComponent<platform::Button>()->onClick.Invoke();
+    }
+    std::string Text(const std::string& path) { return Do("get " + path)["components"]["Text"]["text"]; }
 
 private:
     fs::path file_;
@@ -101,6 +118,7 @@ TEST_F(DurableProgress, EveryFlushedValueIsOnDiskWhenItIsSet) {
     Do("ads finish");
     ExpectOnDisk("TotalCoinsEarned", 150);
     Click("ClassSelectionScreen/PayBtn");
+    Click("ClassSelectionScreen/PayConfirm/YesBtn");
     Do("frames 2");
     ASSERT_EQ(Do("state")["gameState"], "GamePlay");
     ExpectOnDisk("TotalCoinsEarned", 0);
@@ -110,6 +128,52 @@ TEST_F(DurableProgress, EveryFlushedValueIsOnDiskWhenItIsSet) {
     ExpectOnDisk("UnlockedLevel", 2);
     Click("DayComplete_Screen/CollectBtn");
     ExpectOnDisk("CurrentLevel", 1);
+}
+
+// A finished task's salary and calls are durable the moment Collect adds
+// them, and a finished day's stars with the last task's; the report card
+// of the next start reads them back.
+TEST_F(DurableProgress, TheCareerRecordIsOnDiskAtEachCollectAndReadBackAfterARestart) {
+    Do("waitfor AgeSelectionScreen 3.5");
+    Click("AgeSelectionScreen/ConfirmBtn");
+    Click("MainMenu/PlayBtn");
+    Click("ClassSelectionScreen/TakeJobBtn");
+    Do("frames 1");
+    LevelManager& level = *Gameplay().CurrentSpawnedLevel();
+    const LevelManager::GamePlayTaskState first = level.CurrentState;
+    level.LevelsTask = 0;
+    ScoreDecision(level, true);
+    ScoreDecision(level, true);
+    ScoreDecision(level, false);
+    level.LevelsTask = 1;
+    GameManager::gameManager->ChangeGameState(GameState::TaskComplete);
+    Click("TaskCompleteScreen/CollectBtn");
+    ExpectOnDisk("CareerSalary", 1);
+    ExpectOnDisk("Calls" + std::string(EnumName(first)), 3);
+    ExpectOnDisk("RightCalls" + std::string(EnumName(first)), 2);
+    EXPECT_FALSE(OnDisk("Stars0").has_value());
+
+    CloseAnyAd();
+    Do("wait 0.3");
+    ASSERT_EQ(Do("state")["gameState"], "GamePlay");
+    level.LevelsTask = 2;
+    ScoreDecision(level, true);
+    level.LevelsTask = 3;
+    Gameplay().isLevelComplete = true;
+    Do("frames 1");
+    CloseAnyAd();
+    ASSERT_EQ(Do("state")["gameState"], "DayComplete");
+    // The made-up day's task screen may still lie over the button; press it as a click would.
+    Press("DayComplete_Screen/CollectBtn");
+    ExpectOnDisk("CareerSalary", 2);
+    ExpectOnDisk("Stars0", 2);
+
+    Restart();
+    Do("waitfor MainMenu 3.5");
+    Click("MainMenu/ReportCardBtn");
+    EXPECT_EQ(Text("MainMenu/ReportCardScreen/Card/DaysWorkedText"), "Days worked: 1");
+    EXPECT_EQ(Text("MainMenu/ReportCardScreen/Card/CareerSalaryText"), "Career earnings: 2");
+    EXPECT_EQ(Text("MainMenu/ReportCardScreen/Card/" + std::string(EnumName(first)) + "/ShareText"), "66%");
 }
 
 // The floating-point helper has no caller in the game; it keeps the promise

@@ -36,6 +36,7 @@ TaskKind TidyDesks() {
             .groups = {.sitChairs = true},
             .inHallway = false,
             .aims = false,
+            .verdictSound = true,
             .startPrompt = -1,
             .instruction = "Tidy every desk.",
             .hint = "Tap each desk to tidy it.",

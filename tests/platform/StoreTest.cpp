@@ -178,11 +178,12 @@ TEST_F(SqliteStoreTest, MakesAFlushedValueVisibleToTheNextOpenRightAway) {
     store->SetFloat("volume", 0.75f);
     store->Flush();
 
-    // The first store is still alive, so this reads what Flush put on disk.
+    EXPECT_FALSE(LoggedAnyError(log, 0));
+    // The first store is still alive, so this second copy reads what Flush
+    // put on disk.
     auto reader = OpenStore();
     EXPECT_EQ(reader->GetInt("day", 0), 3);
     EXPECT_EQ(reader->GetFloat("volume", 0.0f), 0.75f);
-    EXPECT_FALSE(LoggedAnyError(log, 0));
 }
 
 TEST_F(SqliteStoreTest, HoldsAnUnflushedSetInMemoryAndWritesItWhenDestroyed) {

@@ -1,8 +1,13 @@
-// The content checker's warnings: twenty days that keep every authoring
-// rule draw none, and each broken rule draws its own warning naming the
-// day and the field, without making the content fail.
+// The content checker: twenty days that keep every authoring rule draw no
+// warning, each broken rule draws its own warning (or, where the game
+// would go wrong, its error) naming the file, the day and the field, and
+// the shipped data/ keeps every rule.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +27,7 @@ const char* const kKinds[] = {"FindCheater",  "HallMonitor",  "CheckPapers",
 std::string Day(int d) { return "day " + std::to_string(d) + " "; }
 
 json Question(const std::string& text, json answer, bool correct) {
-    return {{"question", text}, {"answer", std::move(answer)}, {"correct", correct}};
+    return {{"question", text}, {"answer", std::move(answer)}, {"correct", correct}, {"why", "Because " + text}};
 }
 
 // Three questions, the second one wrong; every text names its day and place.
@@ -57,8 +62,10 @@ json Rounds(int d) {
     for (const char* n : {"1", "2", "3", "4", "5", "6"}) pictures.push_back({{"text", n}});
     json rounds = json::array();
     for (int r = 0; r < 2; ++r)
-        rounds.push_back(
-            {{"questions", {{{"question", Day(d) + "round " + std::to_string(r)}, {"answerPictures", pictures}}}}});
+        rounds.push_back({{"questions",
+                           {{{"question", Day(d) + "round " + std::to_string(r)},
+                             {"answerPictures", pictures},
+                             {"why", "The answer is 7."}}}}});
     return rounds;
 }
 
@@ -68,7 +75,8 @@ json Hallway(int d) {
         const json habit = {{"lines", {Day(d) + "student " + std::to_string(s), "did something", "once"}},
                             {"camMove", {0, 0, 4 * (s + 1)}},
                             {"camRotate", {10, 30, 0}},
-                            {"letGoIsRight", s == 1}};
+                            {"letGoIsRight", s == 1},
+                            {"why", s == 1 ? "It was once." : "It was on purpose."}};
         students.push_back({{"habits", {habit}}});
     }
     return students;
@@ -76,9 +84,10 @@ json Hallway(int d) {
 
 // Day d's first task cycles through the kinds, and the later two follow at
 // offsets that change every six days: each kind twice in each position,
-// and no two days alike.
+// no two days alike, and CheckPapers and CheckPapersWithoutSprites (three
+// kinds apart) never on one day, which would be too many calls.
 json TwentyGoodDays() {
-    const int offsets[][2] = {{1, 2}, {2, 4}, {3, 1}, {4, 5}};
+    const int offsets[][2] = {{1, 2}, {2, 4}, {4, 5}, {5, 1}};
     json days = json::array();
     for (int d = 0; d < 20; ++d) {
         const int first = d % 6;
@@ -127,13 +136,43 @@ TEST(ContentChecker, FindsNothingToWarnAboutInDaysThatKeepEveryRule) {
     EXPECT_TRUE(warnings.empty()) << AllOf(warnings);
 }
 
+// A content folder of our own days, with the shipped ads and the shipped
+// classes paying one reward for each of the days.
+class ContentFolder {
+public:
+    ContentFolder() : path_(std::filesystem::temp_directory_path() / ("schoolday-checker-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ContentFolder() { std::filesystem::remove_all(path_); }
+
+    ContentReport Check(const json& days, const json& classes) const {
+        std::ofstream(path_ / "days.json", std::ios::trunc) << days.dump();
+        std::ofstream(path_ / "classes.json", std::ios::trunc) << classes.dump();
+        std::filesystem::copy_file(std::filesystem::path(SCHOOLDAY_SOURCE_DATA) / "ads.json", path_ / "ads.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        return CheckContent(ContentSource::Folder(path_));
+    }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+json ShippedClasses() {
+    std::ifstream file(std::filesystem::path(SCHOOLDAY_SOURCE_DATA) / "classes.json");
+    return json::parse(file);
+}
+
 struct Broken {
     const char* what;
-    std::function<void(json& days, const json& document)> spoil;
-    // Counted from 1; 0 for the days as a whole.
+    std::function<void(json& days, json& classes)> spoil;
+    // Counted from 1; 0 for the days as a whole (or another file).
     int day;
     std::string field;
     std::string message;
+    // An error, which makes the check fail, rather than a warning.
+    bool error = false;
+    std::string file = "days.json";
 };
 
 TEST(ContentChecker, WarnsAboutEachBrokenRuleByDayAndField) {
@@ -148,15 +187,49 @@ TEST(ContentChecker, WarnsAboutEachBrokenRuleByDayAndField) {
     ASSERT_LT(papers, textPapers);
     ASSERT_LT(rounds, textPapers);
     const Broken cases[] = {
+        {"hallway students who all deserve a punishment",
+         [&](json& d, json&) {
+             for (auto& student : d[hallway]["hallway"]) student["habits"][0]["letGoIsRight"] = false;
+         },
+         hallway + 1, "hallway", "has only students to punish, so Let go is never right"},
+        {"a question without its why",
+         [&](json& d, json&) { d[textPapers]["textPapers"][1]["questions"][2].erase("why"); }, textPapers + 1,
+         "textPapers[1].questions[2].why", "is missing; give one line that explains the right call"},
+        {"a hallway student without a why",
+         [&](json& d, json&) { d[hallway]["hallway"][0]["habits"][0].erase("why"); }, hallway + 1,
+         "hallway[0].habits[0].why", "is missing"},
+        {"an empty why", [&](json& d, json&) { d[drawings]["drawings"][2]["questions"][0]["why"] = " "; },
+         drawings + 1, "drawings[2].questions[0].why", "is empty; it should hold one line that explains the right call",
+         true},
+        {"a day with too many calls",
+         [&](json& d, json&) {
+             for (int r = 0; r < 6; ++r) d[rounds]["questionRounds"].push_back(d[rounds]["questionRounds"][0]);
+         },
+         rounds + 1, "tasks", "calls; a day should ask for 8 to 15"},
+        {"a seated student holding the right answer",
+         [&](json& d, json&) {
+             d[rounds]["questionRounds"][1]["questions"][0]["answerPictures"][3] = {{"drawing", "apple"}};
+         },
+         rounds + 1, "questionRounds[1].questions[0].answerPictures[3]",
+         "is the round's right answer (correctAnswerPictures[1]); a seated student shows a wrong answer", true},
+        {"a reward list one short of the days",
+         [&](json&, json& classes) { classes["RewardPerLevel"].erase(19); }, 0, "RewardPerLevel",
+         "holds 19 rewards for the 20 days of", true, "classes.json"},
+        {"a chemical symbol in capitals",
+         [&](json& d, json&) { d[papers]["papers"][2]["questions"][0]["answer"] = {{"text", "HG"}}; }, papers + 1,
+         "papers[2].questions[0].answer", "writes \"HG\" in capitals, which reads as no chemical symbol; write \"Hg\""},
+        {"a variable in capitals",
+         [&](json& d, json&) { d[papers]["papers"][0]["questions"][1]["answer"] = {{"text", "3A + 1"}}; },
+         papers + 1, "papers[0].questions[1].answer", "turns the variable into a capital letter; write \"3a\""},
         {"a question asked again on a later day, in other capitals and spacing",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              d[textPapers]["textPapers"][2]["questions"][0]["question"] =
                  "  DAY " + std::to_string(papers + 1) + " Paper  0 question 0 ";
          },
          textPapers + 1, "textPapers[2].questions[0].question",
          "repeats the question of day " + std::to_string(papers + 1) + ", field \"papers[0].questions[0].question\""},
         {"a later paper asks a round's question",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              d[rounds]["questionRounds"][1]["questions"][0]["question"] =
                  d[textPapers]["textPapers"][1]["questions"][2]["question"];
          },
@@ -164,36 +237,36 @@ TEST(ContentChecker, WarnsAboutEachBrokenRuleByDayAndField) {
          "repeats the question of day " + std::to_string(rounds + 1) +
              ", field \"questionRounds[1].questions[0].question\""},
         {"a hallway story told twice",
-         [&](json& d, const json&) { d[hallway]["hallway"][2] = d[hallway]["hallway"][0]; }, hallway + 1,
+         [&](json& d, json&) { d[hallway]["hallway"][2] = d[hallway]["hallway"][0]; }, hallway + 1,
          "hallway[2].habits[0].lines", "repeats the hallway story of day " + std::to_string(hallway + 1)},
-        {"two days with one task order", [&](json& d, const json&) { d[19] = d[13]; }, 20, "tasks",
+        {"two days with one task order", [&](json& d, json&) { d[19] = d[13]; }, 20, "tasks",
          "has the same three tasks in the same order as day 14"},
         {"a kind first on one day only",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              // HallMonitor is first on days 2, 8, 14 and 20; move it second on the last three.
              for (int day : {7, 13, 19}) d[day]["tasks"] = {d[day]["tasks"][1], d[day]["tasks"][0], d[day]["tasks"][2]};
          },
          0, "days",
          "has HallMonitor as the first task on 1 day; over the days each kind should be each task at least twice"},
         {"papers that need no No",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              for (auto& paper : d[papers]["papers"])
                  for (auto& question : paper["questions"]) question["correct"] = true;
          },
          papers + 1, "papers", "has only right answers, so marking it never needs a No"},
         {"drawings that need no Yes",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              for (auto& drawing : d[drawings]["drawings"]) drawing["questions"][0]["correct"] = false;
          },
          drawings + 1, "drawings", "never needs a Yes"},
         {"text papers that need no No",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              for (auto& paper : d[textPapers]["textPapers"])
                  for (auto& question : paper["questions"]) question["correct"] = true;
          },
          textPapers + 1, "textPapers", "never needs a No"},
         {"a drawing with four wrong answers",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              json& questions = d[drawings]["drawings"][1]["questions"];
              questions[0]["correct"] = false;
              for (int q = 1; q < 4; ++q)
@@ -202,49 +275,69 @@ TEST(ContentChecker, WarnsAboutEachBrokenRuleByDayAndField) {
          },
          drawings + 1, "drawings[1]", "has 4 wrong answers; a paper should have at most 3"},
         {"a drawing back within five days",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              d[drawings]["drawings"][1]["questions"][0]["answer"] = {{"drawing", "cat"}};
              d[laterDrawings]["drawings"][2]["questions"][0]["answer"] = {{"drawing", "cat"}};
          },
          laterDrawings + 1, "drawings[2].questions[0].answer",
          "shows the cat of day " + std::to_string(drawings + 1) + " again; a drawing should not come back within 5 days"},
         {"handwriting too small to read",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              d[papers]["papers"][1]["questions"][2]["answer"] = {{"text", "INTERNATIONALISATION"}};
          },
          papers + 1, "papers[1].questions[2].answer", "too small to read; give a shorter answer"},
         {"an answer picture too small to read",
-         [&](json& d, const json&) {
+         [&](json& d, json&) {
              d[rounds]["questionRounds"][0]["questions"][0]["answerPictures"][4] = {{"text", "PHOTOSYNTHESISING"}};
          },
          rounds + 1, "questionRounds[0].questions[0].answerPictures[4]", "too small to read"},
-        {"fewer days than the game has", [&](json& d, const json&) { d.erase(d.begin() + 5, d.end()); }, 0, "days",
+        {"fewer days than the game has",
+         [&](json& d, json& classes) {
+             d.erase(d.begin() + 5, d.end());
+             classes["RewardPerLevel"].erase(classes["RewardPerLevel"].begin() + 5, classes["RewardPerLevel"].end());
+         },
+         0, "days",
          "holds 5 good days; the game has 20, so the days come round again after day 5"},
     };
+    const ContentFolder folder;
+    json classes = ShippedClasses();
+    classes["RewardPerLevel"] = json::array();
+    for (int day = 0; day < 20; ++day) classes["RewardPerLevel"].push_back(10);
     for (const Broken& broken : cases) {
         SCOPED_TRACE(broken.what);
         json document = good;
-        broken.spoil(document["days"], good);
-        std::string errors;
-        const auto warnings = Warnings(document, &errors);
-        EXPECT_EQ(errors, "") << "a warning is not an error";
-        const auto match = std::find_if(warnings.begin(), warnings.end(), [&](const ContentError& w) {
+        json spoiltClasses = classes;
+        broken.spoil(document["days"], spoiltClasses);
+        const ContentReport report = folder.Check(document, spoiltClasses);
+        if (!broken.error) {
+            EXPECT_EQ(AllOf(report.errors), "") << "a warning is not an error";
+        }
+        const auto& found = broken.error ? report.errors : report.warnings;
+        const auto match = std::find_if(found.begin(), found.end(), [&](const ContentError& w) {
             return (broken.day == 0 || w.day == broken.day) && w.field == broken.field &&
-                   w.message.find(broken.message) != std::string::npos && w.file == kFile;
+                   w.message.find(broken.message) != std::string::npos && w.file == folder.File(broken.file);
         });
-        EXPECT_NE(match, warnings.end()) << AllOf(warnings);
+        EXPECT_NE(match, found.end()) << AllOf(found);
     }
 }
 
 TEST(ContentChecker, KeepsReadableHandwritingQuiet) {
     // The longest answers the days use still write large enough.
-    for (const char* text : {"7", "11", "RECIEVE", "The blue whale swims", "3/4", "H2O"}) {
+    // Nor do capitals that change nothing.
+    for (const char* text : {"7", "11", "RECIEVE", "The blue whale swims", "3/4", "H2O", "Hg", "3a", "NaCl", "NO ENTRY"}) {
         SCOPED_TRACE(text);
         json document = TwentyGoodDays();
         const int papers = DayWith(document, "CheckPapers");
         document["days"][papers]["papers"][0]["questions"][0]["answer"] = {{"text", text}};
         EXPECT_TRUE(Warnings(document).empty()) << AllOf(Warnings(document));
     }
+}
+
+TEST(ContentChecker, FindsNoErrorAndNoWarningInTheShippedData) {
+    const ContentReport report = CheckContent(ContentSource::Folder(SCHOOLDAY_SOURCE_DATA));
+    EXPECT_EQ(AllOf(report.errors), "");
+    EXPECT_EQ(AllOf(report.warnings), "");
+    EXPECT_EQ(report.goodDays, 20);
 }
 
 }  // namespace

@@ -86,12 +86,13 @@ TEST(ContentShippedDays, WalkTheHallwayCameraForwardFromStudentToStudent) {
 // Two good days; each broken case spoils one of them.
 json GoodDays() {
     const json text = {{"text", "7"}};
-    const json question = {{"question", "3 + 4 = ?"}, {"answer", text}, {"correct", true}};
+    const json question = {{"question", "3 + 4 = ?"}, {"answer", text}, {"correct", true}, {"why", "3 + 4 is 7."}};
     const json paper = {{"questions", {question, question, question}}};
     const json habit = {{"lines", {"Running", "In the hallway", "Late for class"}},
                         {"camMove", {0, 0, 4}},
                         {"camRotate", {10, 30, 0}},
-                        {"letGoIsRight", false}};
+                        {"letGoIsRight", false},
+                        {"why", "Running in the hallway is not allowed."}};
     const json student = {{"habits", {habit}}};
     const json drawing = {
         {"questions", {{{"question", "Draw a house"}, {"answer", {{"drawing", "house"}}}, {"correct", true}}}}};
@@ -99,7 +100,8 @@ json GoodDays() {
     const json textPaper = {{"questions", {textQuestion, textQuestion, textQuestion}}};
     json pictures = json::array();
     for (const char* n : {"1", "2", "3", "4", "5", "6"}) pictures.push_back({{"text", n}});
-    const json round = {{"questions", {{{"question", "What is 3 + 4?"}, {"answerPictures", pictures}}}}};
+    const json round = {
+        {"questions", {{{"question", "What is 3 + 4?"}, {"answerPictures", pictures}, {"why", "3 + 4 is 7."}}}}};
     return {{"days",
              {{{"tasks", {"FindCheater", "CheckPapers", "HallMonitor"}},
                {"papers", {paper, paper, paper}},
@@ -126,6 +128,7 @@ TEST(ContentLoader, ReadsAGoodDayIntoTheTaskRecords) {
     EXPECT_EQ(first.tasks, (std::array{Task::FindCheater, Task::CheckPapers, Task::HallMonitor}));
     const auto& question = first.papers[1].paperQuestions[2];
     EXPECT_EQ(question.QuestionDescription, "3 + 4 = ?");
+    EXPECT_EQ(question.Why, "3 + 4 is 7.");
     EXPECT_EQ(CustomModals::PictureName(question.QuestionImage), "text:7");
     EXPECT_FALSE(question.RightAnswer);
     EXPECT_TRUE(first.papers[1].paperQuestions[1].RightAnswer);
@@ -135,17 +138,21 @@ TEST(ContentLoader, ReadsAGoodDayIntoTheTaskRecords) {
     EXPECT_EQ(habit.CamMove, glm::vec3(0.5f, 0.0f, 12.0f));
     EXPECT_EQ(habit.CamRotate, glm::vec3(10.0f, 30.0f, 0.0f));
     EXPECT_TRUE(habit.RightDecision);
+    EXPECT_EQ(habit.Why, "Running in the hallway is not allowed.");
     EXPECT_TRUE(first.drawings.empty() && first.questionRounds.empty() && first.textPapers.empty());
 
     const DayContent& second = content.days[1];
     EXPECT_EQ(second.index, 1);
     const auto& asked = second.questionRounds[1].AskTheClassQuestions.at(0);
     EXPECT_EQ(asked.QuestionsDescription, "What is 3 + 4?");
+    EXPECT_EQ(asked.Why, "3 + 4 is 7.");
     ASSERT_EQ(asked.AnswerSpritesToChange.size(), 6u);
     EXPECT_EQ(CustomModals::PictureName(asked.AnswerSpritesToChange[4]), "text:5");
     EXPECT_EQ(CustomModals::PictureName(second.correctAnswerQ1), "text:7");
     EXPECT_EQ(CustomModals::PictureName(second.correctAnswerQ2), "drawing:apple");
     EXPECT_EQ(second.textPapers[2].PaperQuestionWithoutSprites.at(0).QuestionAnswerDescription, "Paris");
+    // A question without a why still loads, with none.
+    EXPECT_EQ(second.textPapers[2].PaperQuestionWithoutSprites.at(0).Why, "");
     EXPECT_EQ(CustomModals::PictureName(second.drawings[0].paperQuestions.at(0).QuestionImage), "drawing:house");
 }
 
@@ -238,6 +245,8 @@ TEST(ContentLoader, ReportsBrokenContentByDayAndFieldAndLeavesOnlyThatDayOut) {
          2, "questionRounds[1].questions[0].answerPictures[3]", "not a colour we know"},
         {"stray key in a question", [](json& d) { d[0]["papers"][2]["questions"][1]["points"] = 2; }, 1,
          "papers[2].questions[1].points", "is not part of a question {\"question\": text, \"answer\": picture"},
+        {"a why that is no text", [](json& d) { d[1]["textPapers"][0]["questions"][1]["why"] = 3; }, 2,
+         "textPapers[0].questions[1].why", "should hold one line that explains the right call, shown after a wrong one, found a number"},
     };
     for (const Broken& broken : cases) {
         SCOPED_TRACE(broken.what);

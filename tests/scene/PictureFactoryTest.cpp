@@ -96,6 +96,28 @@ TEST(PictureFactory, WritesDifferentTextsDifferentlyAndTheSameTextAlike) {
     EXPECT_GT(InkPixels(*Make({{"text", "The blue whale swims"}})->texture), 100);
 }
 
+TEST(PictureFactory, KeepsTheCaseOfTheHandwriting) {
+    // "Hg" is mercury and "HG" is not; "3a" shows the variable a.
+    for (const auto& [lower, upper] : {std::pair{"Hg", "HG"}, {"3a", "3A"}, {"Zn", "ZN"}, {"abc", "ABC"}}) {
+        SCOPED_TRACE(lower);
+        EXPECT_NE(Make({{"text", lower}})->texture->rgba, Make({{"text", upper}})->texture->rgba);
+    }
+}
+
+TEST(PictureFactory, KeepsTheTailsOfLowerCaseLettersOnThePicture) {
+    for (const char* text : {"g", "Hg", "jumpy", "quay"}) {
+        SCOPED_TRACE(text);
+        const auto picture = Make({{"text", text}});
+        ASSERT_TRUE(picture);
+        const auto& rgba = picture->texture->rgba;
+        // Rows go from the bottom: the lowest few rows hold paper and ruling only.
+        int ink = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kPictureSize * 6 * 4); i += 4)
+            ink += rgba[i] + rgba[i + 1] + rgba[i + 2] < 3 * 110;
+        EXPECT_EQ(ink, 0);
+    }
+}
+
 TEST(PictureFactory, FillsAColourSwatchWithItsColour) {
     const auto red = Make({{"color", "red"}});
     ASSERT_TRUE(red);

@@ -33,6 +33,31 @@ void WaitForState(GameProcess& game, const std::string& state, double seconds) {
     ADD_FAILURE() << "timed out waiting for " << state;
 }
 
+PixelRect PixelRect::Of(const nlohmann::json& r) {
+    return {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+}
+
+bool PixelRect::Holds(const PixelRect& r) const {
+    return r.x0 >= x0 - 0.5f && r.y0 >= y0 - 0.5f && r.x1 <= x1 + 0.5f && r.y1 <= y1 + 0.5f;
+}
+
+PixelRect PanelInWindow(GameProcess& game, const std::string& panel, const std::string& button) {
+    const nlohmann::json panelObject = Do(game, "get " + panel);
+    const nlohmann::json buttonObject = Do(game, "get " + button);
+    const nlohmann::json buttons = Do(game, "buttons");
+    PixelRect onScreen{};
+    for (const nlohmann::json& b : buttons["buttons"])
+        if (b["path"] == button) onScreen = PixelRect::Of(b["rect"]);
+    const float scale = (onScreen.x1 - onScreen.x0) / buttonObject["components"]["Button"]["size"][0].get<float>();
+    const auto& at = panelObject["transform"]["position"];
+    const auto& from = buttonObject["transform"]["position"];
+    const float cx = (onScreen.x0 + onScreen.x1) / 2 + (at[0].get<float>() - from[0].get<float>()) * scale;
+    const float cy = (onScreen.y0 + onScreen.y1) / 2 + (at[1].get<float>() - from[1].get<float>()) * scale;
+    const float hx = panelObject["components"]["Image"]["size"][0].get<float>() * scale / 2;
+    const float hy = panelObject["components"]["Image"]["size"][1].get<float>() * scale / 2;
+    return {cx - hx, cy - hy, cx + hx, cy + hy};
+}
+
 std::filesystem::path SaveAtDay(const std::filesystem::path& dir, int storedDay) {
     std::filesystem::create_directories(dir);
     const auto file = dir / ("day" + std::to_string(storedDay) + ".sqlite");

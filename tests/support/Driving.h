@@ -25,6 +25,19 @@ nlohmann::json WaitForTask(GameProcess& game, const std::function<bool(const nlo
 // The same, until the game state is `state`.
 void WaitForState(GameProcess& game, const std::string& state, double seconds);
 
+// A rectangle of the window in pixels, origin bottom-left.
+struct PixelRect {
+    float x0, y0, x1, y1;
+    static PixelRect Of(const nlohmann::json& r);
+    // Holds `r` whole (to half a pixel).
+    bool Holds(const PixelRect& r) const;
+};
+
+// Where a panel lies in the window: its place in the 1280x720 frame
+// measured against `button`, a button that keeps with it (both at the same
+// anchor), read through `get` and `buttons`.
+PixelRect PanelInWindow(GameProcess& game, const std::string& panel, const std::string& button);
+
 // A save in `dir` of a returning player whose next day is `storedDay`.
 std::filesystem::path SaveAtDay(const std::filesystem::path& dir, int storedDay);
 

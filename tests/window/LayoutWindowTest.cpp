@@ -130,6 +130,9 @@ TEST_P(Layout, EveryScreenFitsTheWindowWithNothingOverlappingAndTextLargeEnoughT
     EXPECT_FALSE(age["open"]);
     Do("click AgeSelectionScreen/ConfirmBtn");
     Check("03-main-menu");
+    Do("click MainMenu/ReportCardBtn");
+    Check("03a-report-card");
+    Do("click MainMenu/ReportCardScreen/Card/BackBtn");
     // Held down, Play shows pressed; slid off and let go, it does nothing.
     const Box play = ButtonRect("MainMenu/PlayBtn");
     const std::string onPlay = std::to_string((play.x0 + play.x1) / 2) + " " + std::to_string((play.y0 + play.y1) / 2);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/store/SqliteStore.h"
@@ -74,9 +75,11 @@ std::array<double, 3> Mean(const Picture& p, double x0, double y0, double x1, do
 
 class SceneShots : public ::testing::Test {
 protected:
-    // A game on `day`, past the age question, its progress in a fresh file.
-    std::unique_ptr<WindowProcess> GameOnDay(int day) {
-        const fs::path store = fs::path(SCHOOLDAY_SCREENSHOTS) / ("store-day-" + std::to_string(day) + ".sqlite");
+    // A game on `day`, past the age question, its progress in a fresh file;
+    // with `allClasses` every class is open to take.
+    std::unique_ptr<WindowProcess> GameOnDay(int day, bool allClasses = false) {
+        const fs::path store = fs::path(SCHOOLDAY_SCREENSHOTS) /
+                               ("store-day-" + std::to_string(day) + (allClasses ? "-all" : "") + ".sqlite");
         fs::create_directories(store.parent_path());
         fs::remove(store);
         {
@@ -84,6 +87,7 @@ protected:
             auto saved = platform::SqliteStore::Open(store, log);
             saved->SetInt("FirstTimeEntry", 1);
             saved->SetInt("CurrentLevel", day);
+            for (int k = 0; allClasses && k < 4; ++k) saved->SetInt("UnlockedCharacter" + std::to_string(k), 1);
             saved->Flush();
         }
         auto game = std::make_unique<WindowProcess>(std::vector<std::string>{"--drive", "--store", store.string(), "--seed", "1"});
@@ -92,11 +96,17 @@ protected:
     }
 
     void IntoTheDay(WindowProcess& game, double settle = 1.0) {
-        Do(game, "click MainMenu/PlayBtn");
-        Do(game, "click ClassSelectionScreen/TakeJobBtn");
-        Do(game, "frames 2");
+        TakeTheJob(game, 0);
         Do(game, "click GamePlayScreen/TapToStartBtn");
         Do(game, "wait " + std::to_string(settle));
+    }
+
+    // From the main menu to the start of the day in class `classIndex`.
+    void TakeTheJob(WindowProcess& game, int classIndex) {
+        Do(game, "click MainMenu/PlayBtn");
+        for (int k = 0; k < classIndex; ++k) Do(game, "click ClassSelectionScreen/RightBtn");
+        Do(game, "click ClassSelectionScreen/TakeJobBtn");
+        Do(game, "frames 2");
     }
 
     // Saves the screen as scene-NAME.png; no colour may cover half of it.
@@ -180,6 +190,36 @@ TEST_F(SceneShots, AHandInNeverFillsTheScreenWithOnePupil) {
         Do(*game, "frames 24");
     }
     EXPECT_EQ(game->Quit(), 0) << game->Stderr();
+}
+
+// Each class works in its own room: the day starts, the test is sat and the
+// hallway is walked in that class's colours and furniture, never with the
+// camera against a wall (no colour covers half a shot). The four day starts
+// differ over much of the picture.
+TEST_F(SceneShots, EachClassHasItsOwnClassroomAndHallway) {
+    static constexpr const char* kClasses[] = {"primary", "high-school", "college", "university"};
+    std::vector<Picture> starts;
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = kClasses[k];
+        auto test = GameOnDay(0, true);
+        TakeTheJob(*test, k);
+        starts.push_back(Shot(*test, "class-" + name + "-day-start"));
+        Do(*test, "click GamePlayScreen/TapToStartBtn");
+        Do(*test, "wait 1");
+        ExpectACeiling(Shot(*test, "class-" + name + "-test"), name + " test");
+        EXPECT_EQ(test->Quit(), 0) << test->Stderr();
+
+        auto hall = GameOnDay(2, true);
+        TakeTheJob(*hall, k);
+        Do(*hall, "click GamePlayScreen/TapToStartBtn");
+        Do(*hall, "wait 5.5");
+        ExpectACeiling(Shot(*hall, "class-" + name + "-hallway"), name + " hallway");
+        EXPECT_EQ(hall->Quit(), 0) << hall->Stderr();
+    }
+    for (std::size_t a = 0; a < starts.size(); ++a)
+        for (std::size_t b = a + 1; b < starts.size(); ++b)
+            EXPECT_GT(Compare(starts[a], starts[b]).share, 0.2)
+                << kClasses[a] << " and " << kClasses[b] << " open the day in rooms that look alike";
 }
 
 TEST_F(SceneShots, TheTwoTeachersLookDifferent) {

@@ -112,6 +112,40 @@ protected:
         Do(game, "resize 1280 720");
     }
 
+    // At the smallest and the widest window the completion screen `screen`
+    // keeps every title, text and button inside its card and the window (the
+    // promotion card's inside the window); its pictures are saved. The
+    // window goes back to 1280x720 after.
+    void ExpectTheCardHoldsItsWordsAndButtons(WindowProcess& game, const std::string& screen, const std::string& name) {
+        for (const glm::ivec2 size : {glm::ivec2(800, 600), glm::ivec2(2340, 1080)}) {
+            const std::string at = std::to_string(size.x) + "x" + std::to_string(size.y);
+            SCOPED_TRACE(name + " at " + at);
+            Do(game, "resize " + std::to_string(size.x) + " " + std::to_string(size.y));
+            Do(game, "screenshot " + (std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / (at + "-" + name + ".png")).string());
+            const PixelRect window{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+            const PixelRect card = PanelInWindow(game, screen + "/Card", screen + "/CollectBtn");
+            EXPECT_TRUE(window.Holds(card)) << "the card fits the window";
+            auto check = [&](const std::string& path, const PixelRect& r, const char* what) {
+                if (path.rfind(screen + "/", 0) != 0) return;
+                EXPECT_TRUE(window.Holds(r)) << what << " " << path << " leaves the window";
+                if (path.rfind(screen + "/PromotionCard", 0) != 0) {
+                    EXPECT_TRUE(card.Holds(r)) << what << " " << path << " leaves its card";
+                }
+            };
+            const json buttons = Do(game, "buttons");
+            for (const json& button : buttons["buttons"]) check(button["path"], PixelRect::Of(button["rect"]), "button");
+            const json texts = Do(game, "texts");
+            int inScreen = 0;
+            for (const json& text : texts["texts"]) {
+                const std::string path = text["path"];
+                if (path.rfind(screen + "/", 0) == 0 && !text["text"].get<std::string>().empty()) ++inScreen;
+                check(path, PixelRect::Of(text["words"]), "text");
+            }
+            EXPECT_GT(inScreen, 3) << "the screen's words are drawn";
+        }
+        Do(game, "resize 1280 720");
+    }
+
     // Catches three cheaters, each one aimed at as the player drags the view;
     // the first one is photographed in the cross-hair.
     void CatchThreeCheaters(WindowProcess& game, glm::ivec2 size) {
@@ -218,7 +252,7 @@ TEST_F(WindowedGame, PlaysAWholeFirstDayFromTheSplashBackToClassSelection) {
     CatchThreeCheaters(game, size);
     WaitForState(game, "TaskComplete", 8);
     Shot(game, size, "day-10-task-complete");
-    ExpectButtonsInsideAn800x600WindowToo(game, "day-10-task-complete");
+    ExpectTheCardHoldsItsWordsAndButtons(game, "TaskCompleteScreen", "day-10-task-complete");
     Collect(game, "TaskCompleteScreen");
 
     for (int paper = 0; paper < 3; ++paper) MarkPaper(game, size, paper == 0);
@@ -228,7 +262,7 @@ TEST_F(WindowedGame, PlaysAWholeFirstDayFromTheSplashBackToClassSelection) {
     for (int student = 0; student < 3; ++student) DecideInTheHallway(game, size, student == 0);
     WaitForState(game, "DayComplete", 12);
     Shot(game, size, "day-13-day-complete");
-    ExpectButtonsInsideAn800x600WindowToo(game, "day-13-day-complete");
+    ExpectTheCardHoldsItsWordsAndButtons(game, "DayComplete_Screen", "day-13-day-complete");
 
     Collect(game, "DayComplete_Screen");
     const json state = Do(game, "state");

@@ -10,7 +10,8 @@
 //       Hips                 at the hip height
 //         LegL / LegR        thigh, then KneeL / KneeR with the shin and shoe
 //         Torso              the body, ArmL / ArmR (then ElbowL / ElbowR)
-//           Head             the face; Smile and Frown are the two mouths
+//           Head             the face; Smile, Frown, Mouth (neutral) and Gasp
+//                            (surprised) are its mouths, one shown at a time
 //
 // The right side of a figure is +x in its own frame.
 #pragma once
@@ -32,6 +33,8 @@ inline constexpr std::string_view kKneeL = "KneeL";
 inline constexpr std::string_view kKneeR = "KneeR";
 inline constexpr std::string_view kSmile = "Smile";
 inline constexpr std::string_view kFrown = "Frown";
+inline constexpr std::string_view kFlatMouth = "Mouth";
+inline constexpr std::string_view kGasp = "Gasp";
 // Under the figure itself: stays flat on the ground whatever the pose.
 inline constexpr std::string_view kShadow = "Shadow";
 

@@ -38,54 +38,52 @@ bool MatchName(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
+// Marks a position live, and every position after it that a run of "**"
+// lets the match skip to without using a name. A position already live has
+// had its run marked, so the walk stops there: each position is marked at
+// most once a name, and a pattern of nothing but "**" stays linear instead
+// of walking the rest of its run from every one of them.
+void Reach(const std::vector<std::string_view>& pattern, std::vector<char>& set, std::size_t i) {
+    while (!set[i]) {
+        set[i] = 1;
+        if (i == pattern.size() || pattern[i] != "**") return;
+        ++i;
+    }
+}
+}  // namespace
+
+// "**/**" matches exactly what "**" does, so a run of them is kept as one.
+PathPattern::PathPattern(std::string_view pattern) : text_(pattern) {
+    for (std::string_view segment : Split(text_))
+        if (segment != "**" || segments_.empty() || segments_.back() != "**") segments_.push_back(segment);
+    live_.resize(segments_.size() + 1);
+    next_.resize(segments_.size() + 1);
+}
+
 // The pattern runs as a set of live positions over the path's names, one
 // name at a time, so however many "**" it holds each pair of pattern and path
 // segment is compared once: trying every split instead takes exponential time.
-class SegmentMatcher {
-public:
-    explicit SegmentMatcher(const std::vector<std::string_view>& pattern)
-        : pattern_(pattern), live_(pattern.size() + 1, false), next_(pattern.size() + 1, false) {
-        Reach(live_, 0);
-    }
-
-    void Consume(std::string_view name) {
-        std::fill(next_.begin(), next_.end(), false);
-        for (std::size_t i = 0; i < pattern_.size(); ++i) {
+bool PathPattern::Matches(std::string_view path) const {
+    std::fill(live_.begin(), live_.end(), 0);
+    Reach(segments_, live_, 0);
+    while (true) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        std::fill(next_.begin(), next_.end(), 0);
+        for (std::size_t i = 0; i < segments_.size(); ++i) {
             if (!live_[i]) continue;
-            if (pattern_[i] == "**")
-                Reach(next_, i);
-            else if (MatchName(pattern_[i], name))
-                Reach(next_, i + 1);
+            if (segments_[i] == "**")
+                Reach(segments_, next_, i);
+            else if (MatchName(segments_[i], name))
+                Reach(segments_, next_, i + 1);
         }
         live_.swap(next_);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
     }
-    bool Done() const { return live_.back(); }
-
-private:
-    // Marks a position live, and every position after it that a run of "**"
-    // lets the match skip to without using a name. A position already live
-    // has had its run marked, so the walk stops there: each position is
-    // marked at most once a name, and a pattern of nothing but "**" stays
-    // linear instead of walking the rest of its run from every one of them.
-    void Reach(std::vector<bool>& set, std::size_t i) const {
-        while (!set[i]) {
-            set[i] = true;
-            if (i == pattern_.size() || pattern_[i] != "**") return;
-            ++i;
-        }
-    }
-
-    const std::vector<std::string_view>& pattern_;
-    std::vector<bool> live_;
-    std::vector<bool> next_;
-};
-}  // namespace
-
-bool MatchesPathPattern(std::string_view pattern, std::string_view path) {
-    const std::vector<std::string_view> patternSegments = Split(pattern);
-    SegmentMatcher matcher(patternSegments);
-    for (std::string_view name : Split(path)) matcher.Consume(name);
-    return matcher.Done();
+    return live_.back() != 0;
 }
+
+bool MatchesPathPattern(std::string_view pattern, std::string_view path) { return PathPattern(pattern).Matches(path); }
 
 }  // namespace platform

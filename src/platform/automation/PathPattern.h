@@ -4,11 +4,35 @@
 //
 //     MatchesPathPattern("GamePlayScreen/**/HomeBtn", "GamePlayScreen/PauseMenu/HomeBtn") == true
 //     MatchesPathPattern("Level_*", "Level_1/GamePlayCam") == false
+//
+// A pattern tried on every object of the scene is split once:
+//
+//     PathPattern pattern(text);
+//     for (...) if (pattern.Matches(address)) ...
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+class PathPattern {
+public:
+    explicit PathPattern(std::string_view pattern);
+    // Its segments point into its own copy of the text.
+    PathPattern(const PathPattern&) = delete;
+    PathPattern& operator=(const PathPattern&) = delete;
+    // Not thread-safe: the live positions are kept between calls so a match
+    // allocates nothing.
+    bool Matches(std::string_view path) const;
+
+private:
+    std::string text_;
+    std::vector<std::string_view> segments_;
+    mutable std::vector<char> live_;
+    mutable std::vector<char> next_;
+};
 
 bool MatchesPathPattern(std::string_view pattern, std::string_view path);
 

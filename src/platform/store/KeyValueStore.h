@@ -35,6 +35,9 @@ public:
     virtual void Flush() = 0;
     // Every key with its value, for the automation interface.
     virtual std::map<std::string, StoredValue, std::less<>> All() const = 0;
+    // A sentence for the player while progress is not being saved (another
+    // copy of the game holds the save, the file cannot be made), or empty.
+    virtual std::string SavingNotice() const { return {}; }
 };
 
 } // namespace platform

@@ -197,19 +197,38 @@ sqlite3* OpenConnection(const std::filesystem::path& file, int flags) {
 // A new store is made whole beside its final name and then renamed into
 // place, so a game killed while making it never leaves a half-made or empty
 // file where the save belongs.
+// What a failed making leaves (on a full disk, an empty ".new") is removed,
+// so nothing half-made stays beside the save.
 void CreateStoreFile(const std::filesystem::path& file) {
     std::filesystem::path making = file;
     making += ".new";
+    std::filesystem::path makingJournal = making;
+    makingJournal += "-journal";
+    auto removeLeftovers = [&] {
+        std::error_code ignored;
+        std::filesystem::remove(making, ignored);
+        std::filesystem::remove(makingJournal, ignored);
+    };
+    removeLeftovers();
+    try {
+        {
+            Connection db(OpenConnection(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+            CreateSchema(db.Get());
+        }
+        std::error_code ec;
+        std::filesystem::rename(making, file, ec);
+        if (ec) {
+            throw StoreFault{SQLITE_CANTOPEN, "a fresh store could not be put in place (" + ec.message() + ")"};
+        }
+    } catch (...) {
+        removeLeftovers();
+        throw;
+    }
+}
+
+bool IsMissing(const std::filesystem::path& file) {
     std::error_code ec;
-    std::filesystem::remove(making, ec);
-    {
-        Connection db(OpenConnection(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-        CreateSchema(db.Get());
-    }
-    std::filesystem::rename(making, file, ec);
-    if (ec) {
-        throw StoreFault{SQLITE_CANTOPEN, "a fresh store could not be put in place (" + ec.message() + ")"};
-    }
+    return std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found;
 }
 
 // Opens the file, creating an empty store when there is none. Throws StoreFault.
@@ -297,18 +316,48 @@ bool IsReadOnlyFile(const std::filesystem::path& file) {
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, Log& log) {
     const std::string name = file.string();
     const std::string memoryOnly = " Running from memory only: progress made now will not be saved.";
-    auto inMemory = [&](Values values = {}) {
-        return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, nullptr, std::move(values)));
+    const std::string triedAgain = " It is tried again at every save.";
+    StoreLock lock;
+    auto inMemory = [&](std::string notice, Values values = {}, bool retry = false) {
+        auto store = std::unique_ptr<SqliteStore>(new SqliteStore(file, log, nullptr, std::move(values)));
+        store->lock_ = std::move(lock);
+        store->notice_ = std::move(notice);
+        store->retryCreation_ = retry;
+        return store;
     };
+    const std::string notSaved = "Progress is not being saved: the save file cannot be used.";
+    const std::string notSavedYet = "Progress is not being saved yet: the save file cannot be made.";
+    if (file.empty()) {
+        log.Error("No save store file was named (the path is empty)." + memoryOnly);
+        return inMemory("Progress is not being saved: no save file was named.");
+    }
     try {
         std::error_code ec;
         if (file.has_parent_path()) {
             std::filesystem::create_directories(file.parent_path(), ec);
             if (ec) {
                 log.Error("Could not create the folder " + file.parent_path().string() + " for save store " +
-                          name + " (" + ec.message() + ")." + memoryOnly);
-                return inMemory();
+                          name + " (" + ec.message() + ")." + memoryOnly + triedAgain);
+                return inMemory(notSavedYet, {}, true);
             }
+        }
+        // One copy of the game plays on a save. A second one reads the
+        // progress there and plays on from memory, since its saves would
+        // silently undo the first copy's.
+        lock = StoreLock::Take(file);
+        if (lock.Outcome() == StoreLock::Result::HeldByAnother) {
+            Values progress;
+            try {
+                auto [readOnlyDb, values] = OpenFile(file, log, true);
+                Connection done(readOnlyDb);
+                progress = std::move(values);
+            } catch (const StoreFault&) {
+                // Nothing readable yet (the other copy may be making it): defaults.
+            }
+            log.Error("Save store " + name + " is in use by another copy of the game; this copy plays on from "
+                      "memory and saves nothing. Close the other copy to save progress here.");
+            return inMemory("Another copy of the game is using this save: progress made here is not saved.",
+                            std::move(progress));
         }
         // Progress that can still be read from a file that cannot take more.
         Values carried;
@@ -324,14 +373,23 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
                 log.Error("Save store " + name + " cannot be used: " + fault.what + ". Progress starts from defaults.");
             }
         } else {
+            const bool existed = !IsMissing(file);
             try {
                 auto [db, values] = OpenFile(file, log);
-                return std::unique_ptr<SqliteStore>(new SqliteStore(file, log, db, std::move(values)));
+                auto store = std::unique_ptr<SqliteStore>(new SqliteStore(file, log, db, std::move(values)));
+                store->lock_ = std::move(lock);
+                return store;
             } catch (const StoreFault& fault) {
                 if (IsLockError(fault.code)) {
-                    log.Error("Save store " + name + " is locked by another program (" + fault.what +
-                              "); is the game already running?" + memoryOnly);
-                    return inMemory();
+                    log.Error("Save store " + name + " is locked by another program (" + fault.what + ")." +
+                              memoryOnly);
+                    return inMemory(notSaved);
+                }
+                if (!existed && IsMissing(file)) {
+                    // Nothing to move aside: the folder is full or not writable.
+                    log.Error("Could not create the save store " + name + " (" + fault.what + ")." + memoryOnly +
+                              triedAgain);
+                    return inMemory(notSavedYet, {}, true);
                 }
                 log.Error("Save store " + name + " cannot be used: " + fault.what + ". Progress starts from defaults.");
             }
@@ -342,7 +400,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
         if (!aside) {
             log.Error("Could not move the save store " + name + " aside (" + moveError + ")." + memoryOnly +
                       " Move or delete " + name + " to save again.");
-            return inMemory(std::move(carried));
+            return inMemory(notSaved, std::move(carried));
         }
         log.Warning("Moved the unusable save store " + name + " to " + aside->string() +
                     "; a fresh one takes its place.");
@@ -350,9 +408,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
         try {
             auto [db, values] = OpenFile(file, log);
             fresh.reset(new SqliteStore(file, log, db, std::move(values)));
+            fresh->lock_ = std::move(lock);
         } catch (const StoreFault& fault) {
-            log.Error("Could not start a fresh save store " + name + " (" + fault.what + ")." + memoryOnly);
-            return inMemory(std::move(carried));
+            log.Error("Could not start a fresh save store " + name + " (" + fault.what + ")." + memoryOnly +
+                      triedAgain);
+            return inMemory(notSavedYet, std::move(carried), true);
         }
         for (const auto& [key, value] : carried) {
             fresh->Set(key, value);
@@ -361,7 +421,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
         return fresh;
     } catch (const std::exception& e) {
         log.Error("Could not open save store " + name + " (" + e.what() + ")." + memoryOnly);
-        return inMemory();
+        return inMemory(notSaved);
     }
 }
 
@@ -427,9 +487,77 @@ std::string SqliteStore::PendingText() const {
     return values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string SqliteStore::SavingNotice() const { return notice_; }
+
+void SqliteStore::MarkAllPending() {
+    for (const auto& [key, value] : values_) {
+        pending_.insert(key);
+    }
+}
+
+// The store file went away while the game ran (deleted by hand, a cleaner):
+// the open connection would write into a file no longer on disk.
+void SqliteStore::NoticeRemovedFile() {
+    if (db_ == nullptr || !IsMissing(file_)) {
+        return;
+    }
+    log_.Warning("Save store " + file_.string() + " was removed while the game ran; a fresh one is made now, "
+                 "with all of this session's progress.");
+    sqlite3_close(db_);
+    db_ = nullptr;
+    retryCreation_ = true;
+}
+
+void SqliteStore::TryCreatingAgain() {
+    if (db_ != nullptr || !retryCreation_ || !IsMissing(file_)) {
+        return;
+    }
+    try {
+        std::error_code ec;
+        if (file_.has_parent_path()) {
+            std::filesystem::create_directories(file_.parent_path(), ec);
+            if (ec) {
+                throw StoreFault{SQLITE_CANTOPEN, "its folder could not be made (" + ec.message() + ")"};
+            }
+        }
+        if (lock_.Outcome() != StoreLock::Result::Held) {
+            lock_ = StoreLock::Take(file_);
+            if (lock_.Outcome() == StoreLock::Result::HeldByAnother) {
+                // Another copy made it meanwhile; its saves are the ones that count.
+                retryCreation_ = false;
+                notice_ = "Another copy of the game is using this save: progress made here is not saved.";
+                log_.Error("Save store " + file_.string() + " is now used by another copy of the game; this copy "
+                           "goes on from memory.");
+                return;
+            }
+        }
+        auto [db, values] = OpenFile(file_, log_);
+        db_ = db;
+    } catch (const StoreFault& fault) {
+        // Said when the reason changes, not at every save point.
+        if (fault.what != lastRetryError_) {
+            log_.Error("Could not make the save store " + file_.string() + " (" + fault.what +
+                       "); progress stays in memory and it is tried again at the next save.");
+            lastRetryError_ = fault.what;
+        }
+        return;
+    }
+    log_.Warning("Made the save store " + file_.string() + "; this session's progress is saved in it from now on.");
+    retryCreation_ = false;
+    reportedMemoryOnly_ = false;
+    lastRetryError_.clear();
+    notice_.clear();
+    MarkAllPending();
+}
+
 void SqliteStore::Flush() {
     if (pending_.empty()) {
         return;
+    }
+    NoticeRemovedFile();
+    if (db_ == nullptr && retryCreation_) {
+        MarkAllPending();
+        TryCreatingAgain();
     }
     if (db_ == nullptr) {
         // Said once, so frequent save points do not flood the log.

@@ -9,7 +9,14 @@
 // aside as "<name>.damaged-<UTC time>" and replaced by a fresh one; a
 // read-only file is moved aside the same way, its progress carried into the
 // fresh one. If no file can be used at all the store keeps running from
-// memory and says so in the log.
+// memory and says so in the log and in SavingNotice; where the file could
+// not be made (a full disk, an unwritable folder) it is tried again at every
+// save, and a file removed while the game runs is made afresh at the next
+// save with everything the session holds.
+//
+// One copy of the game plays on a save: the store holds an advisory lock
+// (StoreLock) for its whole life, and a second copy on the same file reads
+// the progress there and runs from memory, saying so.
 //
 //   auto store = SqliteStore::Open(DefaultStorePath(), log);
 //   store->SetInt("day", 3);
@@ -18,6 +25,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreLock.h"
 
 #include <filesystem>
 #include <memory>
@@ -45,6 +53,7 @@ public:
     bool HasKey(std::string_view key) const override;
     void Flush() override;
     Values All() const override;
+    std::string SavingNotice() const override;
 
     // False when the file could not be used and values live in memory only.
     bool IsPersistent() const;
@@ -55,6 +64,9 @@ private:
     void Set(std::string_view key, StoredValue value);
     // The values the next flush writes, as one JSON object.
     std::string PendingText() const;
+    void MarkAllPending();
+    void NoticeRemovedFile();
+    void TryCreatingAgain();
 
     std::filesystem::path file_;
     Log& log_;
@@ -62,6 +74,12 @@ private:
     Values values_;
     std::set<std::string, std::less<>> pending_;
     bool reportedMemoryOnly_ = false;
+    StoreLock lock_;
+    // What the player is told while progress is not being saved.
+    std::string notice_;
+    // The file could not be made (or went away): make it at the next save.
+    bool retryCreation_ = false;
+    std::string lastRetryError_;
 };
 
 } // namespace platform

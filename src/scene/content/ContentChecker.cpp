@@ -8,10 +8,12 @@
 
 #include "day/TaskKinds.h"
 #include "flow/GameConstants.h"
+#include "scene/content/CapitalsCheck.h"
 #include "scene/content/FieldReader.h"
 #include "scene/content/GameContent.h"
 #include "scene/content/PictureFactory.h"
 #include "scene/content/StrokeFont.h"
+#include "tasks/FindCheaterController.h"
 
 namespace schoolday::scene {
 
@@ -24,6 +26,10 @@ constexpr int kMostWrongOnAPaper = 3;
 // A drawing may come back once this many days have passed.
 constexpr int kDaysBetweenDrawings = 5;
 constexpr const char* kPositionNames[] = {"first", "second", "third"};
+// A day asks for this many calls at least and at most, so that no day is
+// over in a minute or drags on (two tasks of marked papers are 18).
+constexpr int kFewestCalls = 8;
+constexpr int kMostCalls = 15;
 
 // "Capital of  France?" and "capital of france?" are the same question.
 std::string Normalised(const std::string& text) {
@@ -50,6 +56,7 @@ public:
     void Check(const DayContent& day) {
         day_ = day.index + 1;
         CheckTaskOrder(day);
+        CheckCalls(day);
         CheckSheets(day.papers, "papers");
         CheckSheets(day.drawings, "drawings");
         CheckDrawingsRest(day);
@@ -107,11 +114,30 @@ private:
         if (!name.starts_with("text:")) return;
         const std::string_view text = name.substr(5);
         const float height = HandwritingLetterHeight(text, kPictureSize);
+        if (auto hint = CapitalsHint(text)) Warn(day_, field, std::move(*hint));
         if (height < kSmallestReadableLetter)
             Warn(day_, field,
                  "writes \"" + std::string(text) + "\" in letters " + std::to_string(std::lround(height)) +
                      " pixels tall, too small to read; give a shorter answer (letters should be at least " +
                      std::to_string(std::lround(kSmallestReadableLetter)) + " pixels)");
+    }
+
+    // Every call a player can get wrong is explained after it; an empty
+    // `why` never loads, so here it is one left out.
+    void Explained(const std::string& why, const std::string& at) {
+        if (why.empty())
+            Warn(day_, FieldPath(at, "why"),
+                 "is missing; give one line that explains the right call, shown to a player who gets it wrong");
+    }
+
+    void CheckCalls(const DayContent& day) {
+        const int calls = CallsOf(day);
+        if (calls < kFewestCalls || calls > kMostCalls)
+            Warn(day_, "tasks",
+                 "asks for " + std::to_string(calls) + " calls; a day should ask for " + std::to_string(kFewestCalls) +
+                     " to " + std::to_string(kMostCalls) +
+                     " (a call for each paper row, drawing, question round and hallway student, 3 for catching the "
+                     "cheater), so change a task");
     }
 
     // Marking needs both marks: all right needs no No, all wrong no Yes.
@@ -140,6 +166,7 @@ private:
                 const std::string at = ItemPath(FieldPath(sheet, "questions"), q);
                 Once(questions_, questions[q].QuestionDescription, FieldPath(at, "question"), "question");
                 Readable(questions[q].QuestionImage, FieldPath(at, "answer"));
+                Explained(questions[q].Why, at);
                 (questions[q].RightAnswer ? right : wrong) += 1;
                 wrongHere += questions[q].RightAnswer ? 0 : 1;
             }
@@ -177,6 +204,7 @@ private:
             for (std::size_t q = 0; q < questions.size(); ++q) {
                 const std::string at = ItemPath(FieldPath(sheet, "questions"), q);
                 Once(questions_, questions[q].QuestionDescription, FieldPath(at, "question"), "question");
+                Explained(questions[q].Why, at);
                 (questions[q].RightAnswer ? right : wrong) += 1;
                 wrongHere += questions[q].RightAnswer ? 0 : 1;
             }
@@ -191,6 +219,7 @@ private:
             for (std::size_t q = 0; q < questions.size(); ++q) {
                 const std::string at = ItemPath(FieldPath(ItemPath("questionRounds", r), "questions"), q);
                 Once(questions_, questions[q].QuestionsDescription, FieldPath(at, "question"), "question");
+                Explained(questions[q].Why, at);
                 const auto& pictures = questions[q].AnswerSpritesToChange;
                 for (std::size_t p = 0; p < pictures.size(); ++p)
                     Readable(pictures[p], ItemPath(FieldPath(at, "answerPictures"), p));
@@ -203,14 +232,22 @@ private:
     }
 
     void CheckHallway(const DayContent& day) {
+        int letGo = 0, punish = 0;
         for (std::size_t s = 0; s < day.hallway.size(); ++s)
             for (std::size_t h = 0; h < day.hallway[s].StudentBadHabits.size(); ++h) {
                 const auto& habit = day.hallway[s].StudentBadHabits[h];
+                const std::string at = ItemPath(FieldPath(ItemPath("hallway", s), "habits"), h);
                 const std::string story =
                     habit.BadHabitDescription1 + " " + habit.BadHabitDescription2 + " " + habit.BadHabitDescription3;
-                Once(stories_, story, FieldPath(ItemPath(FieldPath(ItemPath("hallway", s), "habits"), h), "lines"),
-                     "hallway story");
+                Once(stories_, story, FieldPath(at, "lines"), "hallway story");
+                Explained(habit.Why, at);
+                (habit.RightDecision ? letGo : punish) += 1;
             }
+        // A walk where every student gets the same verdict is learnt on day one.
+        if (letGo + punish > 1 && (letGo == 0 || punish == 0))
+            Warn(day_, "hallway",
+                 letGo == 0 ? "has only students to punish, so Let go is never right; let one of them go"
+                            : "has only students to let go, so Punish is never right; make one deserve a punishment");
     }
 
     const std::string& file_;
@@ -243,7 +280,38 @@ void AddFileErrors(const std::vector<std::string>& problems, std::vector<Content
     }
 }
 
+// The days a file holds: those that loaded and those left out for an error.
+std::size_t AuthoredDays(const LoadedContent& days) {
+    std::vector<int> broken;
+    for (const ContentError& error : days.errors)
+        if (error.day > 0 && std::find(broken.begin(), broken.end(), error.day) == broken.end())
+            broken.push_back(error.day);
+    return days.days.size() + broken.size();
+}
+
+// Each day pays its own reward; with a short list the last days pay nothing.
+void CheckRewardPerDay(const GameContent& content, std::vector<ContentError>& errors) {
+    const std::size_t days = AuthoredDays(content.days);
+    const std::size_t rewards = content.career.RewardPerLevel.size();
+    if (!content.careerErrors.empty() || days == 0 || rewards == days) return;
+    errors.push_back({content.careerFile, 0, "RewardPerLevel",
+                      "holds " + std::to_string(rewards) + " rewards for the " + std::to_string(days) +
+                          " days of " + content.daysFile + "; give each day one reward, in the order of the days"});
+}
+
 }  // namespace
+
+int CallsOf(const DayContent& day) {
+    int calls = 0;
+    for (const auto& paper : day.papers) calls += static_cast<int>(paper.paperQuestions.size());
+    for (const auto& drawing : day.drawings) calls += static_cast<int>(drawing.paperQuestions.size());
+    for (const auto& paper : day.textPapers) calls += static_cast<int>(paper.PaperQuestionWithoutSprites.size());
+    calls += static_cast<int>(day.questionRounds.size());
+    calls += static_cast<int>(day.hallway.size());
+    if (std::find(day.tasks.begin(), day.tasks.end(), Task::FindCheater) != day.tasks.end())
+        calls += FindCheaterController::kCatchesToWin;
+    return calls;
+}
 
 std::vector<ContentError> WarnAboutDays(const LoadedContent& days, const std::string& file) {
     DayWarnings warnings(file);
@@ -259,6 +327,7 @@ ContentReport CheckContent(const ContentSource& source) {
     report.goodDays = static_cast<int>(content.days.days.size());
     AddFileErrors(content.careerErrors, report.errors);
     AddFileErrors(content.adsErrors, report.errors);
+    CheckRewardPerDay(content, report.errors);
     // A days file that is not a list of days at all has nothing to warn about.
     const bool fileReadable = std::none_of(report.errors.begin(), report.errors.end(),
                                            [](const ContentError& e) { return e.day == 0 && e.file.ends_with("days.json"); });

@@ -1,11 +1,14 @@
 // ContentChecker: what `schoolday --check-content` reports about a content
 // source. Errors are the faults the game would log and work around (a
-// broken day is left out); warnings are content that loads but breaks the
-// authoring rules of data/README.md: a repeated question or hallway story,
-// a task kind too rare in a position, two days with the same task order, a
+// broken day is left out), and a reward list that does not give each day
+// its reward; warnings are content that loads but breaks the authoring
+// rules of data/README.md: a repeated question or hallway story, a task
+// kind too rare in a position, two days with the same task order, a
 // marking task that needs no No (or no Yes), a paper with more than 3
 // wrong answers, a drawing back within five days, handwriting too small to
-// read, fewer days than the game has.
+// read or in capitals that change its meaning, a hallway walk with one
+// verdict for all, an item without its `why`, a day with too few or too
+// many calls, fewer days than the game has.
 //
 //     const ContentReport report = CheckContent(ContentSource::BuiltIn());
 //     for (const ContentError& e : report.errors) out << "error: " << e.Text() << "\n";
@@ -28,6 +31,10 @@ struct ContentReport {
 };
 
 ContentReport CheckContent(const ContentSource& source);
+
+// The calls a day asks the player for: one for each paper row, drawing,
+// question round and hallway student, and 3 for catching the cheater.
+int CallsOf(const DayContent& day);
 
 // The warnings about days that loaded; `file` names the days file.
 std::vector<ContentError> WarnAboutDays(const LoadedContent& days, const std::string& file);

@@ -22,6 +22,13 @@ constexpr float kLargestCamTurn = 360.0f;
 
 constexpr std::string_view kCorrect = "true or false: whether the student's answer is right";
 constexpr std::string_view kQuestion = "the question, as text";
+constexpr std::string_view kWhy = "one line that explains the right call, shown after a wrong one";
+
+// `why` may be left out (the screen then makes a line from the record), but
+// one that is there has to say something.
+void ReadWhy(FieldReader& r, const json& object, const std::string& at, std::string& out) {
+    if (object.contains("why")) r.Text(object, at, "why", kWhy, out);
+}
 
 std::string TaskNames() {
     std::string names;
@@ -67,6 +74,7 @@ public:
         for (const TaskKind& kind : kTaskKinds)
             for (std::string_view key : kind.contentKeys)
                 if (!key.empty()) ReadContentOf(*day, kind, std::string(key), tasksRead, content);
+        RefuseRightAnswersInTheClass(content);
         if (r_.HasFailed()) return std::nullopt;
         return content;
     }
@@ -179,8 +187,8 @@ private:
                 .leastQuestions = 3,
                 .mostQuestions = 3,
                 .where = "on a paper",
-                .questionShape = R"({"question": text, "answer": picture, "correct": true/false})",
-                .questionKeys = {"question", "answer", "correct"}};
+                .questionShape = R"({"question": text, "answer": picture, "correct": true/false, "why": text})",
+                .questionKeys = {"question", "answer", "correct", "why"}};
     }
 
     static SheetRules DrawingRules() {
@@ -192,8 +200,8 @@ private:
                 .leastQuestions = 1,
                 .mostQuestions = SIZE_MAX,
                 .where = "on a drawing",
-                .questionShape = R"({"question": text, "answer": picture, "correct": true/false})",
-                .questionKeys = {"question", "answer", "correct"}};
+                .questionShape = R"({"question": text, "answer": picture, "correct": true/false, "why": text})",
+                .questionKeys = {"question", "answer", "correct", "why"}};
     }
 
     std::vector<CustomModals::SinglePaper> ReadPictureSheets(const json& day, const SheetRules& rules) {
@@ -203,6 +211,7 @@ private:
                 r_.Text(question, at, "question", kQuestion, read.QuestionDescription);
                 r_.Picture(question, at, "answer", read.QuestionImage);
                 r_.Bool(question, at, "correct", kCorrect, read.RightAnswer);
+                ReadWhy(r_, question, at, read.Why);
                 paper.paperQuestions.push_back(std::move(read));
             });
     }
@@ -216,8 +225,9 @@ private:
                                .leastQuestions = 3,
                                .mostQuestions = 3,
                                .where = "on a paper",
-                               .questionShape = R"({"question": text, "answer": text, "correct": true/false})",
-                               .questionKeys = {"question", "answer", "correct"}};
+                               .questionShape =
+                                   R"({"question": text, "answer": text, "correct": true/false, "why": text})",
+                               .questionKeys = {"question", "answer", "correct", "why"}};
         return ReadSheets<CustomModals::SinglePaperWithoutSprites>(
             day, rules,
             [this](const json& question, const std::string& at, CustomModals::SinglePaperWithoutSprites& paper) {
@@ -225,6 +235,7 @@ private:
                 r_.Text(question, at, "question", kQuestion, read.QuestionDescription);
                 r_.Text(question, at, "answer", "the student's answer, as text", read.QuestionAnswerDescription);
                 r_.Bool(question, at, "correct", kCorrect, read.RightAnswer);
+                ReadWhy(r_, question, at, read.Why);
                 paper.PaperQuestionWithoutSprites.push_back(std::move(read));
             });
     }
@@ -238,14 +249,15 @@ private:
                                .leastQuestions = 1,
                                .mostQuestions = SIZE_MAX,
                                .where = "in a round",
-                               .questionShape = R"({"question": text, "answerPictures": [pictures]})",
-                               .questionKeys = {"question", "answerPictures"}};
+                               .questionShape = R"({"question": text, "answerPictures": [pictures], "why": text})",
+                               .questionKeys = {"question", "answerPictures", "why"}};
         const std::size_t pictures = static_cast<std::size_t>(std::max(limits_.answerPictures, 0));
         const std::string count = std::to_string(pictures);
         return ReadSheets<CustomModals::SingleQuestion>(
             day, rules, [&](const json& question, const std::string& at, CustomModals::SingleQuestion& round) {
                 CustomModals::AskTheClassQuestions asked;
                 r_.Text(question, at, "question", kQuestion, asked.QuestionsDescription);
+                ReadWhy(r_, question, at, asked.Why);
                 const json* answers = r_.List(question, at, "answerPictures",
                                               "a list of " + count + " pictures, one for each seated student's answer");
                 if (answers) {
@@ -276,6 +288,27 @@ private:
         r_.Picture((*list)[1], "correctAnswerPictures[1]", content.correctAnswerQ2);
     }
 
+    // The seated students show the wrong answers; one holding the right
+    // answer would make the class give it before the picked student does.
+    void RefuseRightAnswersInTheClass(const DayContent& content) {
+        for (std::size_t r = 0; r < content.questionRounds.size(); ++r) {
+            const CustomModals::Picture& right = r == 0 ? content.correctAnswerQ1 : content.correctAnswerQ2;
+            const std::string_view rightName = CustomModals::PictureName(right);
+            if (rightName.empty()) continue;
+            const auto& questions = content.questionRounds[r].AskTheClassQuestions;
+            for (std::size_t q = 0; q < questions.size(); ++q) {
+                const auto& pictures = questions[q].AnswerSpritesToChange;
+                for (std::size_t p = 0; p < pictures.size(); ++p)
+                    if (CustomModals::PictureName(pictures[p]) == rightName)
+                        r_.Fail(ItemPath(FieldPath(ItemPath(FieldPath(ItemPath("questionRounds", r), "questions"), q),
+                                                   "answerPictures"),
+                                         p),
+                                "is the round's right answer (correctAnswerPictures[" + std::to_string(r == 0 ? 0 : 1) +
+                                    "]); a seated student shows a wrong answer, so draw another");
+            }
+        }
+    }
+
     std::vector<CustomModals::SingleStudentHabit> ReadHallway(const json& day) {
         std::vector<CustomModals::SingleStudentHabit> students;
         constexpr std::string_view kShape = R"(a student {"habits": [1 habit]})";
@@ -303,8 +336,9 @@ private:
     std::optional<CustomModals::StudentBadHabits> ReadHabit(const json& value, const std::string& at) {
         const json* habit = r_.Object(
             value, at,
-            R"(a habit {"lines": [3 texts], "camMove": [x, y, z], "camRotate": [x, y, z], "letGoIsRight": true/false})",
-            {"lines", "camMove", "camRotate", "letGoIsRight"});
+            R"(a habit {"lines": [3 texts], "camMove": [x, y, z], "camRotate": [x, y, z], )"
+            R"("letGoIsRight": true/false, "why": text})",
+            {"lines", "camMove", "camRotate", "letGoIsRight", "why"});
         if (!habit) return std::nullopt;
         CustomModals::StudentBadHabits read;
         if (const json* lines = r_.List(*habit, at, "lines", "a list of 3 lines telling what the student did")) {
@@ -322,6 +356,7 @@ private:
                   kLargestCamTurn, read.CamRotate);
         r_.Bool(*habit, at, "letGoIsRight", "true or false: whether letting the student go is the right decision",
                 read.RightDecision);
+        ReadWhy(r_, *habit, at, read.Why);
         return read;
     }
 

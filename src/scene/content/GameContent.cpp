@@ -9,6 +9,7 @@ GameContent LoadGameContent(const ContentSource& source) {
     content.days = LoadDays(days, ContentLimits{kSeatedPupils});
 
     const ContentText classes = source.Read("classes.json", "classes and prices");
+    content.careerFile = classes.file;
     if (classes.error)
         content.careerErrors.push_back(classes.error->Text());
     else

@@ -26,6 +26,8 @@ struct GameContent {
     LoadedContent days;
     // What the days file is called in messages.
     std::string daysFile;
+    // What the classes file is called in messages.
+    std::string careerFile;
     CareerData career = DefaultCareerData();
     AdsConfig ads = DefaultAdsConfig();
     // What is wrong with classes.json and ads.json, each problem naming

@@ -21,6 +21,8 @@ namespace {
 struct GlyphPath {
     char character;
     const char* path;
+    // Room kept clear on either side, beyond the usual gap between letters.
+    float sideGap = 0.0f;
 };
 
 constexpr GlyphPath kPaths[] = {
@@ -60,6 +62,33 @@ constexpr GlyphPath kPaths[] = {
     {'X', "M 0 0 L 4 6 M 0 6 L 4 0"},
     {'Y', "M 0 6 L 2 3 L 4 6 M 2 3 L 2 0"},
     {'Z', "M 0 6 L 4 6 L 0 0 L 4 0"},
+    // Lower case: x-height 3.6, ascenders to 6, descenders to -2.
+    {'a', "A 1.7 1.8 1.7 1.8 0 360 M 3.4 3.6 L 3.4 0"},
+    {'b', "M 0 6 L 0 0 M 0 1.8 A 1.7 1.8 1.7 1.8 180 540"},
+    {'c', "A 1.8 1.8 1.8 1.8 45 315"},
+    {'d', "A 1.7 1.8 1.7 1.8 0 360 M 3.4 6 L 3.4 0"},
+    {'e', "M 0.1 1.8 L 3.5 1.8 A 1.8 1.8 1.7 1.8 0 320"},
+    {'f', "A 3 4.8 1.2 1.2 20 180 L 1.8 0 M 0.6 3.6 L 3 3.6"},
+    {'g', "A 1.7 1.8 1.7 1.8 0 360 M 3.4 3.6 L 3.4 -0.6 A 1.7 -0.6 1.7 1.4 0 -160"},
+    {'h', "M 0 6 L 0 0 M 0 2 A 1.7 2 1.7 1.6 180 0 L 3.4 0"},
+    {'i', "M 1 0 L 1 3.6 M 1 5 L 1 5.15"},
+    {'j', "M 2 3.6 L 2 -1 A 1 -1 1 1 0 -150 M 2 5 L 2 5.15"},
+    {'k', "M 0 6 L 0 0 M 3 3.6 L 0 1.4 M 1.1 2.1 L 3.2 0"},
+    {'l', "M 0.8 6 L 0.8 0.8 A 1.6 0.8 0.8 0.8 180 300"},
+    {'m', "M 0 0 L 0 3.6 M 0 2.4 A 1 2.6 1 1 180 0 L 2 0 M 2 2.4 A 3 2.6 1 1 180 0 L 4 0"},
+    {'n', "M 0 0 L 0 3.6 M 0 2.2 A 1.6 2.2 1.6 1.4 180 0 L 3.2 0"},
+    {'o', "A 1.8 1.8 1.8 1.8 90 450"},
+    {'p', "M 0 3.6 L 0 -2 M 0 1.8 A 1.7 1.8 1.7 1.8 180 540"},
+    {'q', "A 1.7 1.8 1.7 1.8 0 360 M 3.4 3.6 L 3.4 -2 L 4 -1.4"},
+    {'r', "M 0 0 L 0 3.6 M 0 2.2 A 1.6 2.2 1.6 1.4 180 45"},
+    {'s', "A 1.7 2.7 1.5 0.9 15 270 A 1.7 0.9 1.7 0.9 90 -195"},
+    {'t', "M 1.4 5.2 L 1.4 0.8 A 2.4 0.8 1 0.8 180 300 M 0 3.6 L 3 3.6"},
+    {'u', "M 0 3.6 L 0 1.6 A 1.6 1.6 1.6 1.6 180 360 M 3.2 3.6 L 3.2 0"},
+    {'v', "M 0 3.6 L 1.7 0 L 3.4 3.6"},
+    {'w', "M 0 3.6 L 1 0 L 2 2.6 L 3 0 L 4 3.6"},
+    {'x', "M 0 0 L 3.4 3.6 M 0 3.6 L 3.4 0"},
+    {'y', "M 0 3.6 L 1.7 0.2 M 3.4 3.6 L 1 -2"},
+    {'z', "M 0 3.6 L 3.4 3.6 L 0 0 L 3.4 0"},
     {'+', "M 2 1 L 2 5 M 0 3 L 4 3"},
     {'-', "M 0.6 3 L 3.4 3"},
     {'=', "M 0.4 2 L 3.6 2 M 0.4 4 L 3.6 4"},
@@ -68,7 +97,8 @@ constexpr GlyphPath kPaths[] = {
     {'.', "M 2 0.15 L 2 0"},
     {',', "M 2 0.3 L 1.5 -1"},
     {':', "M 2 4.15 L 2 4 M 2 0.15 L 2 0"},
-    {'/', "M 0.5 -0.5 L 3.5 6.5"},
+    // A fraction's slash stands clear of its digits, so 1/2 never reads as 42.
+    {'/', "M 0.8 0 L 3.2 6", 0.9f},
     {'\'', "M 2 6 L 1.8 4.6"},
     {'(', "A 3.5 3 2.5 3.6 125 235"},
     {')', "A 0.5 3 2.5 3.6 55 -55"},
@@ -78,6 +108,8 @@ constexpr float kGlyphHeight = 6.0f;
 constexpr float kLetterGap = 1.2f;
 constexpr float kWordGap = 2.6f;
 constexpr float kLineGap = 3.0f;
+// How far g, j, p, q and y reach below the baseline.
+constexpr float kDescender = 2.0f;
 constexpr float kMargin = 15.0f;
 // Even a single digit should look written, not stamped.
 constexpr float kLargestScale = 11.0f;
@@ -109,7 +141,7 @@ float NextNumber(std::string_view& path) {
     return value;
 }
 
-Glyph ParseGlyph(std::string_view path) {
+Glyph ParseGlyph(std::string_view path, float sideGap) {
     Glyph glyph;
     glyph.defined = true;
     while (!path.empty()) {
@@ -132,8 +164,8 @@ Glyph ParseGlyph(std::string_view path) {
             maxX = std::max(maxX, p.x);
         }
     for (Stroke& stroke : glyph.strokes)
-        for (glm::vec2& p : stroke) p.x -= minX;
-    glyph.width = std::max(maxX - minX, 0.6f);
+        for (glm::vec2& p : stroke) p.x += sideGap - minX;
+    glyph.width = std::max(maxX - minX, 0.6f) + 2.0f * sideGap;
     return glyph;
 }
 
@@ -141,7 +173,7 @@ const std::array<Glyph, 128>& Glyphs() {
     static const std::array<Glyph, 128> glyphs = [] {
         std::array<Glyph, 128> table{};
         for (const GlyphPath& entry : kPaths)
-            table[static_cast<unsigned char>(entry.character)] = ParseGlyph(entry.path);
+            table[static_cast<unsigned char>(entry.character)] = ParseGlyph(entry.path, entry.sideGap);
         return table;
     }();
     return glyphs;
@@ -150,7 +182,7 @@ const std::array<Glyph, 128>& Glyphs() {
 const Glyph* GlyphFor(char c) {
     const unsigned char code = static_cast<unsigned char>(c);
     if (code >= 128) return nullptr;
-    const Glyph& glyph = Glyphs()[static_cast<unsigned char>(std::toupper(code))];
+    const Glyph& glyph = Glyphs()[code];
     return glyph.defined ? &glyph : nullptr;
 }
 
@@ -185,7 +217,14 @@ struct Layout {
 
 // Tries every way to break the words into up to three lines and keeps the
 // one that lets the writing be largest.
-Layout ChooseLayout(const std::vector<float>& wordWidths, float available) {
+// The height of `lines` lines of writing; a tail below the last line needs room.
+float WritingHeight(float lines, bool descends) {
+    return lines * kGlyphHeight + (lines - 1.0f) * kLineGap + (descends ? kDescender : 0.0f);
+}
+
+bool Descends(std::string_view text) { return text.find_first_of("gjpqy") != std::string_view::npos; }
+
+Layout ChooseLayout(const std::vector<float>& wordWidths, float available, bool descends) {
     const std::size_t n = wordWidths.size();
     Layout best;
     const auto consider = [&](const std::vector<std::size_t>& lineEnds) {
@@ -196,7 +235,7 @@ Layout ChooseLayout(const std::vector<float>& wordWidths, float available) {
             from = to;
         }
         const float lines = static_cast<float>(lineEnds.size());
-        const float height = lines * kGlyphHeight + (lines - 1.0f) * kLineGap;
+        const float height = WritingHeight(lines, descends);
         const float scale = std::min({available / widest, available / height, kLargestScale});
         if (scale > best.scale) best = {lineEnds, scale};
     };
@@ -243,7 +282,8 @@ float HandwritingLetterHeight(std::string_view text, int canvasSize) {
     if (words.empty()) return 0.0f;
     std::vector<float> wordWidths;
     for (std::string_view word : words) wordWidths.push_back(WordWidth(word));
-    return kGlyphHeight * ChooseLayout(wordWidths, static_cast<float>(canvasSize) - 2.0f * kMargin).scale;
+    const float available = static_cast<float>(canvasSize) - 2.0f * kMargin;
+    return kGlyphHeight * ChooseLayout(wordWidths, available, Descends(text)).scale;
 }
 
 void DrawHandwriting(PixelCanvas& canvas, std::string_view text, Rgba ink) {
@@ -253,11 +293,12 @@ void DrawHandwriting(PixelCanvas& canvas, std::string_view text, Rgba ink) {
     std::vector<float> wordWidths;
     for (std::string_view word : words) wordWidths.push_back(WordWidth(word));
     const float size = static_cast<float>(canvas.Size());
-    const Layout layout = ChooseLayout(wordWidths, size - 2.0f * kMargin);
+    const bool descends = Descends(text);
+    const Layout layout = ChooseLayout(wordWidths, size - 2.0f * kMargin, descends);
     const float scale = layout.scale;
     const float pen = std::clamp(scale * 0.6f, 2.2f, 6.5f);
     const float lines = static_cast<float>(layout.lineEnds.size());
-    const float height = (lines * kGlyphHeight + (lines - 1.0f) * kLineGap) * scale;
+    const float height = WritingHeight(lines, descends) * scale;
     Jitter jitter(SeedOf(text));
 
     float baseline = size * 0.5f + height * 0.5f - kGlyphHeight * scale;
