@@ -16,13 +16,14 @@ namespace {
 class TidyDesksScreen : public platform::ComponentOf<TidyDesksScreen> {
 public:
     static constexpr std::string_view kTypeName = "TidyDesksScreen";
-    platform::Ref<LevelManager> level;
+    TaskHostRef host;
     int tidied = 0;
 
     void Tidy() {
-        if (++tidied < 3 || !level) return;
-        level->LevelsTask += 1;
-        level->CheckForDayComplete();
+        if (!host) return;
+        host->Decide(true);
+        if (++tidied < 3) return;
+        host->EndTask();
         GetWorld().Destroy(GetGameObject());
     }
 };
@@ -45,7 +46,7 @@ TaskKind TidyDesks() {
             .screen = nullptr,
             .setUp = [](LevelManager& level) {
                 platform::GameObject& screen = level.GetWorld().CreateObject("TidyDesksScreen", &level.GetGameObject());
-                screen.AddComponent<TidyDesksScreen>().level = &level;
+                screen.AddComponent<TidyDesksScreen>().host = &level;
             }};
 }
 }  // namespace
@@ -75,6 +76,7 @@ TEST_F(MadeUpTaskKind, PlaysThroughADayFromItsRowAndItsScreenAlone) {
     for (int desk = 0; desk < 3; ++desk) screen.Tidy();
     ASSERT_TRUE(WaitForState("TaskComplete", 4));
     EXPECT_EQ(Level()["LevelsTask"], 1);
+    EXPECT_EQ(Level()["Salary"], 3);
     Collect("TaskCompleteScreen");
 
     EXPECT_EQ(Level()["CurrentState"], "CheckPapers");
