@@ -32,9 +32,9 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .aims = true,
      .verdictSound = false,
      .startPrompt = 1,
-     .instruction = "Catch the student who cheats: look for the gold sparkle.",
-     .hint = "Drag to look around. A cheater sparkles gold when they think you aren't looking: keep the ring on "
-             "them until it fills.",
+     .instruction = "Catch the student with the gold ! over their head.",
+     .hint = "Drag to look around. Cheaters cheat when they think you aren't looking, with a gold ! over their "
+             "head: keep the ring on them until it fills.",
      .band = kTopOfView,
      .title = "Find the cheater",
      .screen = nullptr,
