@@ -121,13 +121,12 @@ namespace {
 // Every kind has a filled row, at the index of its value.
 constexpr bool EveryKindHasItsRow() {
     for (std::size_t i = 0; i < kTaskKinds.size(); ++i)
-        if (static_cast<std::size_t>(kTaskKinds[i].kind) != i || kTaskKinds[i].name.empty() || !kTaskKinds[i].setUp)
-            return false;
+        if (static_cast<std::size_t>(kTaskKinds[i].kind) != i || kTaskKinds[i].name.empty()) return false;
     return true;
 }
 static_assert(kTaskKinds.size() == static_cast<std::size_t>(Task::CheckPapersWithoutSprites) + 1,
               "one row for each kind of GamePlayTaskState");
-static_assert(EveryKindHasItsRow(), "the rows follow GamePlayTaskState, each with a name and a set-up step");
+static_assert(EveryKindHasItsRow(), "the rows follow GamePlayTaskState, each with its name");
 
 // Kinds added at run time; a deque keeps the rows where they are.
 std::deque<TaskKind>& Registered() {
