@@ -84,7 +84,7 @@ target_compile_options(schoolday_web_stb PRIVATE ${SCHOOLDAY_WEB_OPTIMIZE} -w)
 
 include(cmake/HostTools.cmake)
 
-# Screenshots are the page's business (PNG needs zlib, which has no browser build here).
+# Screenshots are the page's business.
 file(GLOB render_sources CONFIGURE_DEPENDS src/render/*.cpp)
 list(FILTER render_sources EXCLUDE REGEX ".*/PngWriter\\.cpp$")
 set(baked_font "${CMAKE_BINARY_DIR}/generated/BakedFontData.cpp")
@@ -103,6 +103,7 @@ target_link_libraries(schoolday_audio PUBLIC schoolday_platform)
 file(GLOB app_sources CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER app_sources EXCLUDE REGEX ".*/(Main|WindowMain|ScreenshotCommand)\\.cpp$")
 add_executable(schoolday_web ${app_sources})
+set_source_files_properties(src/app/GameIdentity.cpp PROPERTIES COMPILE_DEFINITIONS SCHOOLDAY_VERSION="${PROJECT_VERSION}")
 target_link_libraries(schoolday_web PRIVATE schoolday_game schoolday_render schoolday_audio)
 target_compile_options(schoolday_web PRIVATE ${SCHOOLDAY_WEB_OPTIMIZE_GAME})
 

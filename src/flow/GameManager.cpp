@@ -1,7 +1,6 @@
 #include "flow/GameManager.h"
 
 #include "ads/AdsManager.h"
-#include "day/GamePlayHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
