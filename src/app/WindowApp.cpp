@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "day/PlayerTurn.h"
 #include "flow/PauseMenuUIHandler.h"
 
 namespace schoolday::app {
@@ -24,7 +25,9 @@ void WindowApp::FeedInput() {
         pendingRelease_.reset();
     }
     platform::Runtime& runtime = session_.Runtime();
-    for (platform::UiSystem::Key key : window_.TakeNavigationKeys()) runtime.Ui().PressKey(runtime.Scene(), key);
+    // Enter that no list wants hurries whatever the player is watching.
+    for (platform::UiSystem::Key key : window_.TakeNavigationKeys())
+        if (!runtime.Ui().PressKey(runtime.Scene(), key) && key == platform::UiSystem::Key::Confirm) HurryWait();
     if (window_.TakeFocusLoss()) Interrupt();
     if (window_.TakeEscape()) PressBack();
 }

@@ -33,9 +33,9 @@ Placement PlacementFor(TaskInstruction::Task task, bool hint) {
 std::string_view TaskInstruction::InstructionFor(Task task, bool hint) {
     switch (task) {
         case Task::FindCheater:
-            return hint ? "Drag to look around. A cheater sparkles gold when they think you aren't looking: keep "
-                          "the ring on them until it fills."
-                        : "Catch the student who cheats: look for the gold sparkle.";
+            return hint ? "Drag to look around. Cheaters cheat when they think you aren't looking, with a gold ! "
+                          "over their head: keep the ring on them until it fills."
+                        : "Catch the student with the gold ! over their head.";
         case Task::HallMonitor:
             return hint ? "Read what the student did. Let them go, or punish them?" : "Judge each student.";
         case Task::CheckPapers:

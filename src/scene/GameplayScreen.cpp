@@ -8,6 +8,7 @@
 #include "scene/MarkGlyphs.h"
 #include "scene/SceneParts.h"
 #include "scene/UiFactory.h"
+#include "tasks/AimRing.h"
 #include "tasks/CatchCount.h"
 
 namespace schoolday::scene {
@@ -79,25 +80,38 @@ void BuildCrossHair(SceneParts& parts, GameObject& screen) {
     input.SetActive(false);
     gameplay.FindCheatersTaskInputController = input;
 
-    GameObject& crossHair = MakePanel(parts.world, screen, "CrossHair", kScreenCentre, {72, 72}, {1, 1, 1, 0.95f}, false);
-    crossHair.GetComponent<platform::Image>()->sprite = RingSprite();
-    GameObject& fill = MakePanel(parts.world, crossHair, "CrossHairFillImage", kScreenCentre, {72, 72}, {1, 0.3f, 0.2f, 0.95f}, false);
+    // A thick ring, grey while empty; the fill goes from white to green as
+    // it completes (AimRingFill), never the red of a wrong call.
+    GameObject& crossHair = MakePanel(parts.world, screen, "CrossHair", kScreenCentre, {96, 96}, {0.55f, 0.55f, 0.55f, 0.9f}, false);
+    crossHair.GetComponent<platform::Image>()->sprite = AimRingSprite();
+    GameObject& fill = MakePanel(parts.world, crossHair, "CrossHairFillImage", kScreenCentre, {96, 96}, {1, 1, 1, 1}, false);
     auto* fillImage = fill.GetComponent<platform::Image>();
-    fillImage->sprite = RingSprite();
+    fillImage->sprite = AimRingSprite();
     fillImage->SetFillAmount(0.0f);
+    fill.AddComponent<AimRingFill>();
+    // The count of the test, in sight from its start.
+    GameObject& tally = MakeBackdropLabel(parts.world, crossHair, "CatchTally", {640, 70}, {340, 64}, CatchCount::TextFor(0), 36.0f);
+    tally.AddComponent<CatchCount>().CaughtCount_Text = tally;
+    // Which way the cheater is, when the view has lost them for a while.
+    auto& arrow = MakeLabel(parts.world, crossHair, "CheaterArrow", {80, 360}, {120, 120}, "", 96.0f);
+    arrow.color = {1.0f, 0.8f, 0.15f, 1.0f};
+    arrow.GetGameObject().AddComponent<CheaterArrow>().Arrow = arrow;
     gameplay.CrossHairFillImage = fillImage;
     crossHair.SetActive(false);
     gameplay.CrossHair = crossHair;
 
-    auto& getOut = MakeLabel(parts.world, screen, "GetOut_Text", {640, 560}, {800, 100}, "Get out!", 80.0f);
-    getOut.color = {0.85f, 0.1f, 0.1f, 1.0f};
+    // On a plate of its own, so it reads over any wall; it stays until the
+    // caught student has left.
+    GameObject& getOut = MakePanel(parts.world, screen, "GetOut_Text", {640, 560}, {520, 110}, {0.99f, 0.97f, 0.90f, 0.96f}, false);
+    auto& words = MakeLabel(parts.world, getOut, "Label", {640, 560}, {500, 100}, "Get out!", 80.0f);
+    words.color = {0.85f, 0.1f, 0.1f, 1.0f};
     // A catch is always right: the count under the message carries a tick.
-    GameObject& count = MakeVerdictLabel(parts.world, getOut.GetGameObject(), "CaughtCount_Text", {640, 480},
+    GameObject& count = MakeVerdictLabel(parts.world, getOut, "CaughtCount_Text", {640, 465},
                                          CatchCount::TextFor(0), 40.0f, Mark::Tick, {0.15f, 0.55f, 0.25f, 1.0f}, true);
     count.SetActive(true);
-    getOut.GetGameObject().AddComponent<CatchCount>().CaughtCount_Text = count;
-    getOut.GetGameObject().SetActive(false);
-    gameplay.GetOut_Text = getOut.GetGameObject();
+    getOut.AddComponent<CatchCount>().CaughtCount_Text = count;
+    getOut.SetActive(false);
+    gameplay.GetOut_Text = getOut;
 }
 }  // namespace
 

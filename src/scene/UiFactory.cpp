@@ -79,6 +79,35 @@ platform::Button& MakeButton(World& world, GameObject& parent, const std::string
     return button;
 }
 
+std::shared_ptr<const platform::Sprite> AimRingSprite() {
+    static const std::shared_ptr<const platform::Sprite> ring = [] {
+        constexpr int kSize = 64;
+        auto texture = std::make_shared<platform::Texture>();
+        texture->name = "aimring";
+        texture->width = texture->height = kSize;
+        texture->rgba.assign(kSize * kSize * 4, 0);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - kSize / 2.0f;
+                const float dy = static_cast<float>(y) + 0.5f - kSize / 2.0f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                // A band 8 texels wide, its outer texel on each side dark.
+                const float band = std::clamp(5.0f - std::abs(r - 25.0f), 0.0f, 1.0f);
+                const bool rim = std::abs(r - 25.0f) > 3.0f;
+                const float dot = std::clamp(3.5f - r, 0.0f, 1.0f);
+                std::uint8_t* px = &texture->rgba[static_cast<std::size_t>((y * kSize + x) * 4)];
+                const std::uint8_t shade = rim && dot == 0.0f ? 40 : 255;
+                px[0] = px[1] = px[2] = shade;
+                px[3] = static_cast<std::uint8_t>(255.0f * std::max(band, dot));
+            }
+        auto sprite = std::make_shared<platform::Sprite>();
+        sprite->texture = texture;
+        sprite->name = "aimring";
+        return std::shared_ptr<const platform::Sprite>(sprite);
+    }();
+    return ring;
+}
+
 std::shared_ptr<const platform::Sprite> RingSprite() {
     static const std::shared_ptr<const platform::Sprite> ring = [] {
         constexpr int kSize = 64;

@@ -46,5 +46,8 @@ inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 // A ring drawn by our code, for marks such as the cross-hair.
 std::shared_ptr<const platform::Sprite> RingSprite();
+// The aiming ring of the test: thick, white, with a dark rim on both edges so
+// it reads on a light wall and a dark uniform alike.
+std::shared_ptr<const platform::Sprite> AimRingSprite();
 
 }  // namespace schoolday::scene

@@ -24,6 +24,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Kept up to date while it shows.
+    void OnUpdate() override { OnEnable(); }
 };
 
 }  // namespace schoolday
