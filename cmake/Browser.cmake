@@ -54,9 +54,10 @@ function(schoolday_web_library name)
   target_link_libraries(${name} PUBLIC schoolday_web_options)
 endfunction()
 
-# SQLite has no browser build here; BrowserStore keeps progress instead.
+# SQLite has no browser build here, nor a second copy of the game on one
+# save; BrowserStore keeps progress instead.
 file(GLOB_RECURSE platform_sources CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER platform_sources EXCLUDE REGEX ".*/SqliteStore\\.cpp$")
+list(FILTER platform_sources EXCLUDE REGEX ".*/(SqliteStore|StoreLock)\\.cpp$")
 schoolday_web_library(schoolday_platform ${platform_sources})
 
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS

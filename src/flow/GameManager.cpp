@@ -35,8 +35,12 @@ void GameManager::OnCreate() {
 
 void GameManager::ChangeGameState(GameState state) {
     if (state == GameState::LevelPaused && CurrentState != GameState::GamePlay) return;
-    if (CurrentState == GameState::LevelPaused && state != GameState::GamePlay && state != GameState::LevelPaused) {
-        heldDuringPause_ = state;
+    if (CurrentState == GameState::LevelPaused) {
+        // Back to play is the end of the pause, wherever it is asked for.
+        if (state == GameState::GamePlay)
+            ResumeFromPause();
+        else if (state != GameState::LevelPaused)
+            heldDuringPause_ = state;
         return;
     }
     Enter(state);
