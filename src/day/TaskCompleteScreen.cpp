@@ -61,8 +61,7 @@ void TaskCompleteScreen::AddToCareer(LevelManager& level) {
     score.Task = level.CurrentState;
     const int before = CareerRecord::CareerSalary();
     CareerRecord::AddFinishedTask(score);
-    if (CareerEarningsToast::careerEarningsToast)
-        CareerEarningsToast::careerEarningsToast->Show(before, CareerRecord::CareerSalary());
+    if (CareerEarnings) CareerEarnings->Show(before, CareerRecord::CareerSalary());
 }
 
 void TaskCompleteScreen::OnStart() {
@@ -121,6 +120,7 @@ void TaskCompleteScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "TaskUI", TaskUI);
     Field(v, "Task_FilledDots", Task_FilledDots);
     Field(v, "Score", Score);
+    Field(v, "CareerEarnings", CareerEarnings);
 }
 
 }  // namespace schoolday
