@@ -6,16 +6,20 @@
 // finished task or day.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "tasks/CustomModals.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 
-class LevelManager : public platform::ComponentOf<LevelManager> {
+struct TaskGroups;
+
+class LevelManager : public platform::ComponentOf<LevelManager>, public TaskHost {
 public:
     static constexpr std::string_view kTypeName = "LevelManager";
     using ObjectRef = platform::Ref<platform::GameObject>;
@@ -28,13 +32,14 @@ public:
         AskQuestions = 4,
         CheckPapersWithoutSprites = 5,
     };
+    // How many kinds the game has: each has one row in TaskKinds.cpp.
+    static constexpr std::size_t kTaskKindCount = 6;
 
     GamePlayTaskState CurrentState = GamePlayTaskState::FindCheater;
     GamePlayTaskState Task1 = GamePlayTaskState::FindCheater;
     GamePlayTaskState Task2 = GamePlayTaskState::CheckPapers;
     GamePlayTaskState Task3 = GamePlayTaskState::HallMonitor;
     int Salary = 0;
-    int studentNo = 0;
     std::vector<ObjectRef> Students;
     std::vector<CustomModals::SinglePaper> paperQuestions;
     ObjectRef SinglePaper;
@@ -42,7 +47,6 @@ public:
     std::vector<CustomModals::SinglePaper> drawingPapers;
     ObjectRef DrawingPaper;
     bool ContainDrawing = false;
-    int QuestionNo = 0;
     std::vector<CustomModals::SingleQuestion> singleQuestions;
     ObjectRef Question_Ask;
     bool ContainQuestion = false;
@@ -50,7 +54,6 @@ public:
     ObjectRef SinglePaper_WithoutSprites;
     bool ContainPaperWithoutSprites = false;
     bool FindCheaters = false;
-    int HallStudentNo = 0;
     std::vector<ObjectRef> HallStudents;
     std::vector<CustomModals::SingleStudentHabit> singleStudentHabits;
     ObjectRef HallStudentsBadHabits;
@@ -67,11 +70,11 @@ public:
     // The set-up routines of the tasks; each run handles one student or
     // question, and the task screens start the next run (Parts of the day in
     // LevelHandIn.cpp, LevelQuestions.cpp, LevelHallWalk.cpp).
-    platform::Routine SetPaper();
-    platform::Routine SetDrawing();
-    platform::Routine SetPaperWithoutSprites();
-    platform::Routine SetQuestions();
-    platform::Routine MonitorHall();
+    platform::Routine SetPaper() override;
+    platform::Routine SetDrawing() override;
+    platform::Routine SetPaperWithoutSprites() override;
+    platform::Routine SetQuestions() override;
+    platform::Routine MonitorHall() override;
     void FindCheaterInClass();
     void GamePlayTeachers();
     void CheckForDayComplete();
@@ -82,6 +85,28 @@ public:
     // no hallway place of its own and the group stays where it is.
     static bool HallwayZForClass(int classIndex, float& z);
 
+    // What the tasks ask of the day and report to it (tasks/TaskHost.h).
+    void Decide(bool right) override;
+    void EndTask() override;
+    void AskPlayer(std::string_view step = {}) override;
+    void PlayerWatches() override;
+    int HandInIndex() const override { return studentNo; }
+    void NextHandIn() override { studentNo += 1; }
+    int HallIndex() const override { return HallStudentNo; }
+    void NextHallStudent() override { HallStudentNo += 1; }
+    int QuestionIndex() const override { return QuestionNo; }
+    void NextQuestion() override { QuestionNo += 1; }
+    platform::GameObject* HandInStudent() const override;
+    platform::GameObject* HallStudent() const override;
+    platform::GameObject* HallCamera() const override { return HallCam.Get(); }
+    platform::GameObject* ClassroomCamera() const override { return GamePlayCam.Get(); }
+    platform::GameObject* ClassAtTest() const override { return Characters_Sit_FindCheater.Get(); }
+    platform::GameObject* CrossHair() const override;
+    platform::Image* CrossHairFill() const override;
+    platform::GameObject* GetOutText() const override;
+    platform::GameObject* AimingInput() const override;
+    platform::Component& HostComponent() override { return *this; }
+
     void Reflect(platform::FieldVisitor& v) override;
 
 protected:
@@ -89,15 +114,19 @@ protected:
     void OnStart() override;
 
 private:
-    enum class HandInKind { Papers, Drawings, TextPapers };
-    platform::Routine HandIn(HandInKind kind);
-    void FillPaperScreen(platform::GameObject& screen, HandInKind kind);
-    void EndHandInTask(HandInKind kind);
+    // The counters the tasks move on through NextHandIn, NextQuestion and
+    // NextHallStudent; reflected under these names. The hand-in resets its
+    // own; the other two are not reset.
+    int studentNo = 0;
+    int QuestionNo = 0;
+    int HallStudentNo = 0;
 
-    struct Arrangement {
-        bool sitChairs, standInLine, sitFindCheater, standHallMonitor;
-    };
-    void Arrange(const Arrangement& groups);
+    // The hand-in of a marking kind: papers, drawings or text-only papers.
+    platform::Routine HandIn(GamePlayTaskState kind);
+    void FillPaperScreen(platform::GameObject& screen, GamePlayTaskState kind);
+    void EndHandInTask(GamePlayTaskState kind);
+
+    void Arrange(const TaskGroups& groups);
 };
 
 std::string_view EnumName(LevelManager::GamePlayTaskState task);

@@ -1,6 +1,6 @@
 #include "tasks/PaperCheckScreen.h"
 
-#include "day/LevelManager.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 
@@ -15,7 +15,7 @@ bool PaperCheckScreen::CompletesPiece(int marksBefore) const {
 
 bool PaperCheckScreen::IsGood() const { return PaperMarkingNumer == (QuestionPaper ? 3 : 1); }
 
-platform::Routine PaperCheckScreen::RestartHandIn(LevelManager& level) const {
+platform::Routine PaperCheckScreen::RestartHandIn(TaskHost& level) const {
     return QuestionPaper ? level.SetPaper() : level.SetDrawing();
 }
 

@@ -1,6 +1,6 @@
 #include "tasks/PaperCheckScreenWithoutSprites.h"
 
-#include "day/LevelManager.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 
@@ -9,7 +9,7 @@ PaperMarking::RowButtons PaperCheckScreenWithoutSprites::Row(std::size_t row) co
     return {r.YesBtn.Get(), r.NoBtn.Get(), r.RightAnswer, &r.Why};
 }
 
-platform::Routine PaperCheckScreenWithoutSprites::RestartHandIn(LevelManager& level) const {
+platform::Routine PaperCheckScreenWithoutSprites::RestartHandIn(TaskHost& level) const {
     return level.SetPaperWithoutSprites();
 }
 

@@ -17,7 +17,7 @@
 
 namespace schoolday {
 
-class LevelManager;
+class TaskHost;
 
 // What a row shows once marked: the chosen button's mark, and the cross
 // over a row marked wrongly, shown with a bad verdict.
@@ -61,7 +61,7 @@ protected:
     // Whether the mark that found `marksBefore` earlier marks completes the piece.
     virtual bool CompletesPiece(int marksBefore) const = 0;
     virtual bool IsGood() const = 0;
-    virtual platform::Routine RestartHandIn(LevelManager& level) const = 0;
+    virtual platform::Routine RestartHandIn(TaskHost& level) const = 0;
 
     void OnStart() override;
     void ReflectMarking(platform::FieldVisitor& v);
