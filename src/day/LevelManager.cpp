@@ -81,7 +81,8 @@ void LevelManager::OnStart() {
         case Task::CheckPapers:
         case Task::CheckDrawing:
         case Task::CheckPapersWithoutSprites:
-            Arrange({false, true, false, false});
+            // The class stays at its desks while the line hands in.
+            Arrange({true, true, false, false});
             hideCrossHair();
             showPrompt(0);
             break;
@@ -116,7 +117,8 @@ void LevelManager::StartGamePlay() {
         case Task::CheckDrawing:
         case Task::CheckPapersWithoutSprites:
             SetActive(GamePlayCam, true);
-            Arrange({false, true, false, false});
+            // The class stays at its desks while the line hands in.
+            Arrange({true, true, false, false});
             if (CurrentState == Task::CheckPapers) StartRoutine(SetPaper());
             if (CurrentState == Task::CheckDrawing) StartRoutine(SetDrawing());
             if (CurrentState == Task::CheckPapersWithoutSprites) StartRoutine(SetPaperWithoutSprites());

@@ -92,6 +92,7 @@ private:
     enum class HandInKind { Papers, Drawings, TextPapers };
     platform::Routine HandIn(HandInKind kind);
     void FillPaperScreen(platform::GameObject& screen, HandInKind kind);
+    void FrameTheHandIn();
     void EndHandInTask(HandInKind kind);
 
     struct Arrangement {
