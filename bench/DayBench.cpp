@@ -2,7 +2,10 @@
 // right answers and reports how much faster than real time it runs. The time
 // the automation spends writing its `state` and `get` reports is counted
 // apart from the game's own, so a costly report does not pass for a slow
-// game.
+// game. BM_WholeDayStateEveryFrame drives the day as a harness that watches
+// every frame does, a `state` after each, and counts everything;
+// BM_StateBesideFrame sets one `state` answer beside the frame it reports
+// on, in the classroom, where a report has the most to say.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,7 +24,9 @@ using schoolday::app::Driver;
 
 class ScriptedTeacher {
 public:
-    explicit ScriptedTeacher(Driver& driver) : driver_(driver) {}
+    // With `stateEveryFrame`, a `state` after every frame between the
+    // teacher's looks as well.
+    ScriptedTeacher(Driver& driver, bool stateEveryFrame) : driver_(driver), stateEveryFrame_(stateEveryFrame) {}
 
     // Plays the day from the main menu to the day complete screen.
     bool PlayDay() {
@@ -40,7 +45,16 @@ public:
                 continue;
             }
             Act(state["task"]);
-            Run("frames 6");
+            if (!stateEveryFrame_) {
+                Run("frames 6");
+                continue;
+            }
+            // A harness that watches every frame asks after each one (the
+            // look above is the sixth frame's).
+            for (int frame = 0; frame < 6; ++frame) {
+                Run("frames 1");
+                if (frame < 5) Report("state");
+            }
         }
         return false;
     }
@@ -85,12 +99,13 @@ private:
     }
 
     Driver& driver_;
+    bool stateEveryFrame_;
     double reportSeconds_ = 0.0;
     std::vector<std::string> caught_;
     int handled_ = 0;
 };
 
-void PlayOneDay(benchmark::State& state, int day) {
+void PlayOneDay(benchmark::State& state, int day, bool stateEveryFrame) {
     double gameSeconds = 0.0, wallSeconds = 0.0, reportSeconds = 0.0;
     for (auto _ : state) {
         schoolday::app::Options options;
@@ -101,7 +116,7 @@ void PlayOneDay(benchmark::State& state, int day) {
         session.Runtime().Store().SetInt("FirstTimeEntry", 1);
         session.Runtime().Store().SetInt("CurrentLevel", day);
         Driver driver(session);
-        ScriptedTeacher teacher(driver);
+        ScriptedTeacher teacher(driver, stateEveryFrame);
         const auto start = std::chrono::steady_clock::now();
         if (!teacher.PlayDay()) state.SkipWithError("the scripted day did not finish");
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -115,10 +130,49 @@ void PlayOneDay(benchmark::State& state, int day) {
     state.counters["play_ms_per_day"] = 1e3 * playSeconds / days;
     state.counters["report_ms_per_day"] = 1e3 * reportSeconds / days;
     state.counters["times_real_time"] = gameSeconds / playSeconds;
+    // Reports and all, as the harness waits for it.
+    state.counters["times_real_time_with_reports"] = gameSeconds / wallSeconds;
 }
 
-void BM_WholeDay(benchmark::State& state) { PlayOneDay(state, static_cast<int>(state.range(0))); }
+// The teacher looks at the class every sixth frame (ten times a second).
+void BM_WholeDay(benchmark::State& state) { PlayOneDay(state, static_cast<int>(state.range(0)), false); }
 BENCHMARK(BM_WholeDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A `state` after every frame.
+void BM_WholeDayStateEveryFrame(benchmark::State& state) {
+    PlayOneDay(state, static_cast<int>(state.range(0)), true);
+}
+BENCHMARK(BM_WholeDayStateEveryFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// In each task of the first day, a frame and then the `state` answer about
+// it, timed apart: the report must cost less than the frame.
+void BM_StateBesideFrame(benchmark::State& state) {
+    schoolday::app::Options options;
+    options.headless = true;
+    options.memoryStore = true;
+    options.seed = 11;
+    schoolday::app::GameSession session(options, false);
+    session.Runtime().Store().SetInt("FirstTimeEntry", 1);
+    Driver driver(session);
+    for (const char* line : {"waitfor MainMenu 4", "click MainMenu/PlayBtn", "click ClassSelectionScreen/TakeJobBtn",
+                             "click GamePlayScreen/TapToStartBtn", "wait 2"})
+        driver.Execute(line);
+    double frameSeconds = 0.0, stateSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        session.Step();
+        const auto stepped = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(driver.Execute("state"));
+        const auto answered = std::chrono::steady_clock::now();
+        frameSeconds += std::chrono::duration<double>(stepped - start).count();
+        stateSeconds += std::chrono::duration<double>(answered - stepped).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frame_us"] = 1e6 * frameSeconds / n;
+    state.counters["state_us"] = 1e6 * stateSeconds / n;
+    state.counters["state_per_frame"] = stateSeconds / frameSeconds;
+}
+BENCHMARK(BM_StateBesideFrame)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,10 +6,24 @@
 // and reports the median and 99th percentile frame (update, draw and swap),
 // the share of the frame spent outside drawing (the game's update), the
 // draw calls of the last frame and its overdraw (fragments per pixel).
+//
+// BM_PeakMemoryOverBareContext sets the windowed game's peak resident
+// memory over a classroom day beside that of a process that only opens a
+// GL ES 2 window and clears it, so the figure the game adds is the driver's
+// own cost taken away (a software GL's shader code weighs tens of MB).
+// SCHOOLDAY_BENCH_BINARY names another schoolday to measure (an older build).
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +33,10 @@
 #include "app/Window.h"
 #include "app/WindowApp.h"
 #include "audio/SpeakerChoice.h"
+#include "render/Gl.h"
 #include "render/Renderer.h"
+
+extern char** environ;
 
 namespace {
 
@@ -54,9 +71,9 @@ struct Game {
         window.reset();
     }
 
-    bool Open(benchmark::State& state) {
+    bool Open(benchmark::State& state, int samples = Window::kMultisamples) {
         std::string error;
-        window = Window::Open(Window::kDefaultSize, error);
+        window = Window::Open(Window::kDefaultSize, error, samples);
         if (window) renderer = schoolday::render::Renderer::Create(error);
         if (!window || !renderer) {
             state.SkipWithError(error.c_str());
@@ -101,9 +118,9 @@ void ReportFrames(benchmark::State& state, std::vector<double>& frames, double u
     state.counters["outside_drawing_%"] = 100.0 * updateSeconds / total;
 }
 
-void FramesAt(benchmark::State& state, int day, int classIndex = 0) {
+void FramesAt(benchmark::State& state, int day, int classIndex = 0, int samples = Window::kMultisamples) {
     Game game;
-    if (!game.Open(state) || !EnterDay(game, day, state, classIndex)) return;
+    if (!game.Open(state, samples) || !EnterDay(game, day, state, classIndex)) return;
     std::vector<double> frames;
     double updating = 0;
     for (auto _ : state) {
@@ -120,6 +137,7 @@ void FramesAt(benchmark::State& state, int day, int classIndex = 0) {
     state.counters["meshes"] = static_cast<double>(game.renderer->LastFrame().meshes);
     state.counters["vertices"] = static_cast<double>(game.renderer->LastFrame().vertices);
     state.counters["draw_calls"] = static_cast<double>(game.renderer->LastFrame().drawCalls);
+    state.counters["samples"] = static_cast<double>(game.renderer->Samples());
     state.counters["overdraw"] = game.renderer->MeasureOverdraw(game.session->Runtime(), game.window->FramebufferSize());
     ReportFrames(state, frames, updating);
 }
@@ -134,6 +152,8 @@ void BM_UniversityClassroomFrame(benchmark::State& state) { FramesAt(state, 0, 3
 void BM_HighSchoolHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 1); }
 void BM_CollegeHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 2); }
 void BM_UniversityHallwayFrame(benchmark::State& state) { FramesAt(state, 2, 3); }
+// What the smooth edges cost: the classroom on a window without multisampling.
+void BM_ClassroomFrameWithoutMultisampling(benchmark::State& state) { FramesAt(state, 0, 0, 0); }
 
 // Window, GL context, renderer (shaders, meshes, the font baked), scene,
 // and the first frame of the splash on screen.
@@ -171,16 +191,131 @@ void BM_StartUpToFirstSplashFrame(benchmark::State& state) {
     state.counters["scene_and_audio_ms"] = 1e3 * scene / n;
 }
 
+// The peak resident memory of a process, in MB (VmHWM), or -1.
+double PeakMegabytes(const std::string& statusFile) {
+    std::ifstream in(statusFile);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return -1;
+}
+
+// Runs `program args`, sends `commands` a line each, waits for as many
+// answer lines, then reads the process's peak memory before it quits.
+double PeakOfRun(const std::vector<std::string>& argv, const std::vector<std::string>& commands) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> all = argv;
+    std::vector<char*> args;
+    for (std::string& a : all) args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, all[0].c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    double peak = -1;
+    if (spawned == 0) {
+        std::string script;
+        for (const std::string& c : commands) script += c + "\n";
+        if (write(in[1], script.data(), script.size()) == static_cast<ssize_t>(script.size())) {
+            std::size_t answers = 0;
+            char chunk[65536];
+            ssize_t n = 0;
+            while (answers < commands.size() && (n = read(out[0], chunk, sizeof chunk)) > 0)
+                answers += static_cast<std::size_t>(std::count(chunk, chunk + n, '\n'));
+            if (answers >= commands.size()) peak = PeakMegabytes("/proc/" + std::to_string(pid) + "/status");
+        }
+        (void)!write(in[1], "quit\n", 5);
+    }
+    close(in[1]);
+    close(out[0]);
+    if (spawned == 0) waitpid(pid, nullptr, 0);
+    return peak;
+}
+
+// The bare context's own process (this binary run again, see main): a
+// window, its context and a few cleared frames, then one line.
+constexpr const char* kBareContextVariable = "SCHOOLDAY_BENCH_BARE_CONTEXT";
+
+int RunBareContext() {
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
+    if (!window) return 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window->SwapBuffers();
+        window->PollEvents();
+    }
+    std::cout << "ready" << std::endl;
+    // Waits for the parent to read its memory, then for "quit".
+    std::string line;
+    std::getline(std::cin, line);
+    return 0;
+}
+
+std::string SelfPath() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+}
+
+void BM_PeakMemoryOverBareContext(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    double bare = 0, game = 0;
+    for (auto _ : state) {
+        setenv(kBareContextVariable, "1", 1);
+        const double b = PeakOfRun({SelfPath()}, {"ready"});
+        unsetenv(kBareContextVariable);
+        // A classroom day: the menus, the class, and half a minute of its tasks.
+        const char* other = std::getenv("SCHOOLDAY_BENCH_BINARY");
+        const double g = PeakOfRun({other && *other ? other : SCHOOLDAY_BINARY, "--drive", "--memory-store", "--seed", "1"},
+                                   {"waitfor AgeSelectionScreen 4", "click AgeSelectionScreen/ConfirmBtn",
+                                    "click MainMenu/PlayBtn", "click ClassSelectionScreen/TakeJobBtn",
+                                    "click GamePlayScreen/TapToStartBtn", "frames 1800"});
+        if (b < 0 || g < 0) {
+            state.SkipWithError("could not read a process's peak memory");
+            return;
+        }
+        bare += b;
+        game += g;
+        state.SetIterationTime(1.0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bare_context_mb"] = bare / n;
+    state.counters["game_mb"] = game / n;
+    state.counters["over_bare_mb"] = (game - bare) / n;
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartUpToFirstSplashFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassroomFrameWithoutMultisampling)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HighSchoolClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollegeClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UniversityClassroomFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HighSchoolHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollegeHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UniversityHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryOverBareContext)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(false);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (std::getenv(kBareContextVariable)) return RunBareContext();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -35,10 +35,10 @@ void WriteTables(const FontAtlas& atlas, const std::string& fontName, std::ostre
     }
     out << "};\nconst std::size_t kGlyphCount = sizeof kGlyphs / sizeof kGlyphs[0];\n\n"
         << "const std::uint8_t kCoverage[] = {";
-    const auto& pixels = atlas.Pixels();
-    for (std::size_t i = 3, n = 0; i < pixels.size(); i += 4, ++n) {
+    const auto& coverage = atlas.Coverage();
+    for (std::size_t n = 0; n < coverage.size(); ++n) {
         if (n % 32 == 0) out << "\n";
-        out << static_cast<int>(pixels[i]) << ',';
+        out << static_cast<int>(coverage[n]) << ',';
     }
     out << "\n};\n\n}  // namespace schoolday::render::baked_font\n";
 }

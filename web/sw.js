@@ -25,12 +25,23 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
-async function keepFile(cache, [name, hash]) {
-  // Past the browser's own cache: the server's copy is the one to check.
-  const response = await fetch(at(name), { cache: "no-cache" });
+// The copy the browser fetched for the page is taken first (its own cache,
+// however old), so a first visit downloads no file twice; the hash tells
+// whether that copy is this build's. When it is not, or the browser has
+// none, the server's copy is fetched past the browser's cache and checked
+// in turn. The page came by its folder's address, so that is where the
+// browser keeps index.html.
+async function fetchChecked(name, hash, mode) {
+  const response = await fetch(at(name === "index.html" ? "" : name), { cache: mode });
   if (!response.ok) throw new Error(`${name} answered ${response.status}`);
   const digest = hex(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer()));
-  if (digest !== hash) throw new Error(`${name} is not the file of build ${BUILD} (the server has another build)`);
+  return digest === hash ? response : null;
+}
+
+async function keepFile(cache, [name, hash]) {
+  const response = (await fetchChecked(name, hash, "force-cache").catch(() => null)) ||
+    (await fetchChecked(name, hash, "no-cache"));
+  if (!response) throw new Error(`${name} is not the file of build ${BUILD} (the server has another build)`);
   await cache.put(at(name), response);
 }
 

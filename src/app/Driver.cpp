@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "app/GameCommands.h"
-#include "app/GameReport.h"
 #include "platform/automation/FieldJson.h"
 #include "platform/automation/ObjectAddress.h"
 #include "platform/automation/PathPattern.h"
@@ -74,7 +73,9 @@ json Driver::Execute(std::string_view line) {
 
 void Driver::Run(std::istream& in, std::ostream& out) {
     for (std::string line; !quit_ && std::getline(in, line);) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        // An empty line is no command and gets no answer; one of spaces or
+        // tabs is a mistyped command and gets an error like any other.
+        if (line.empty() || line == "\r") continue;
         out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
     }
 }
@@ -157,7 +158,6 @@ json Driver::Click(const Args& args) {
 json Driver::State(const Args&) {
     platform::Runtime& runtime = session_.Runtime();
     json answer = Ok();
-    AddGameReport(answer);
     answer["timeScale"] = runtime.Time().TimeScale();
     answer["frame"] = runtime.Time().FrameCount();
     answer["time"] = runtime.Time().UnscaledTime();
@@ -171,12 +171,19 @@ json Driver::State(const Args&) {
     }
     answer["store"] = std::move(store);
 
-    json screens = json::array();
-    std::vector<platform::AddressedObject> objects;
-    platform::CollectActiveSceneAddresses(World(), objects);
-    for (const auto& [object, address] : objects)
-        if (object->GetComponent<platform::Canvas>()) screens.push_back(address);
-    answer["screens"] = std::move(screens);
+    // The screens on show change only with the scene's tree; a harness asks
+    // every frame, and walking the whole scene each time cost many frames.
+    if (World().ShapeVersion() != screensShape_ || !screensShapeKnown_) {
+        std::vector<platform::AddressedObject> objects;
+        platform::CollectActiveSceneAddresses(
+            World(), [](const platform::GameObject& o) { return o.GetComponent<platform::Canvas>() != nullptr; },
+            objects);
+        screens_.clear();
+        for (auto& [object, address] : objects) screens_.push_back(std::move(address));
+        screensShape_ = World().ShapeVersion();
+        screensShapeKnown_ = true;
+    }
+    answer["screens"] = screens_;
 
     json log = json::array();
     for (const auto& line : runtime.Logger().Since(lastLogSeq_))

@@ -62,6 +62,10 @@ private:
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<StateReporter> reporters_;
     std::uint64_t lastLogSeq_ = 0;
+    // The last "screens" answer and the scene's shape it was made for.
+    std::vector<std::string> screens_;
+    std::uint64_t screensShape_ = 0;
+    bool screensShapeKnown_ = false;
     bool quit_ = false;
 };
 

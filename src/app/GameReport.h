@@ -4,8 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/automation/FieldJson.h"
+
 namespace schoolday::app {
 
-void AddGameReport(nlohmann::json& answer);
+// `levelFields` keeps the task driver's fields from one answer to the next.
+void AddGameReport(nlohmann::json& answer, platform::FieldsJsonCache& levelFields);
 
 }  // namespace schoolday::app

@@ -33,8 +33,9 @@ GameSession::GameSession(const Options& options, bool echoLogToStderr, std::uniq
     app.SetLaunchUrls(!options.headless);
 
     // Read once a run; every scene load builds from the same content.
-    auto content = std::make_shared<const scene::GameContent>(
-        scene::LoadGameContent(scene::ContentSource::FolderOrBuiltIn(options.contentFolder)));
+    scene::GameContent loaded = scene::LoadGameContent(scene::ContentSource::FolderOrBuiltIn(options.contentFolder));
+    scene::FallBackOnBuiltInDays(loaded);
+    auto content = std::make_shared<const scene::GameContent>(std::move(loaded));
     runtime_->Scene().SetSceneBuilder([content](platform::World& world) { scene::BuildGameScene(world, *content); });
     runtime_->Scene().BuildScene();
 }

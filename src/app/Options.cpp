@@ -32,13 +32,26 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (arg == "--store") {
             const char* path = value(arg);
             if (!path) return false;
+            if (options.storePath) {
+                error = "--store is given twice; give one save file";
+                return false;
+            }
             options.storePath = path;
         } else if (arg == "--seed") {
             const char* text = value(arg);
             if (!text) return false;
+            // Two seeds would leave a replay unsure which one it played.
+            if (options.seed) {
+                error = "--seed is given twice; give one seed";
+                return false;
+            }
             std::uint64_t seed = 0;
             const std::string_view digits = text;
             const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+            if (ec == std::errc::result_out_of_range && end == digits.data() + digits.size()) {
+                error = "--seed must fit in 64 bits (at most 18446744073709551615), got '" + std::string(digits) + "'";
+                return false;
+            }
             if (ec != std::errc() || end != digits.data() + digits.size()) {
                 error = "--seed needs a whole number, got '" + std::string(digits) + "'";
                 return false;

@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #define GLFW_INCLUDE_NONE
@@ -32,7 +33,7 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-GLFWwindow* CreateEsWindow(glm::ivec2 size, int samples) {
+GLFWwindow* CreateEsWindow(glm::ivec2 size, int samples, int creationApi) {
     glfwDefaultWindowHints();
     // In the browser this asks WebGL for an antialiased canvas.
     glfwWindowHint(GLFW_SAMPLES, samples);
@@ -41,22 +42,51 @@ GLFWwindow* CreateEsWindow(glm::ivec2 size, int samples) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    if (GLFWwindow* window = glfwCreateWindow(size.x, size.y, "Schoolday", nullptr, nullptr)) return window;
-    // Some drivers give GL ES only through EGL.
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, creationApi);
     return glfwCreateWindow(size.x, size.y, "Schoolday", nullptr, nullptr);
 }
+
+#ifndef __EMSCRIPTEN__
+// EGL first: it asks the driver for the few configurations that fit, where
+// GLX walks every one the X server offers (hundreds, each with its own
+// round of queries) and costs the start tens of milliseconds. GLX stays for
+// the systems whose EGL cannot open a GL ES context.
+struct ContextChoice {
+    Window::ContextApi api;
+    int glfwApi;
+};
+constexpr ContextChoice kEglThenGlx[] = {{Window::ContextApi::Egl, GLFW_EGL_CONTEXT_API},
+                                         {Window::ContextApi::Glx, GLFW_NATIVE_CONTEXT_API}};
+constexpr ContextChoice kGlxOnly[] = {{Window::ContextApi::Glx, GLFW_NATIVE_CONTEXT_API}};
+#endif
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error, int samples) {
+std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error, int samples, ContextOrder order) {
     glfwSetErrorCallback(KeepGlfwError);
     if (!HasDisplay() || !glfwInit()) {
         error = "no display to open a window on (" + (gLastGlfwError.empty() ? "DISPLAY is not set" : gLastGlfwError) +
                 "); run with --headless to play without a window";
         return nullptr;
     }
-    GLFWwindow* window = CreateEsWindow(size, samples);
-    if (!window && samples > 0) window = CreateEsWindow(size, 0);
+    GLFWwindow* window = nullptr;
+    ContextApi api = ContextApi::Browser;
+#ifdef __EMSCRIPTEN__
+    // The page's WebGL is the only context there is.
+    (void)order;
+    window = CreateEsWindow(size, samples, GLFW_NATIVE_CONTEXT_API);
+    if (!window && samples > 0) window = CreateEsWindow(size, 0, GLFW_NATIVE_CONTEXT_API);
+#else
+    const std::span<const ContextChoice> choices =
+        order == ContextOrder::EglThenGlx ? std::span<const ContextChoice>(kEglThenGlx) : std::span<const ContextChoice>(kGlxOnly);
+    for (const ContextChoice& choice : choices) {
+        window = CreateEsWindow(size, samples, choice.glfwApi);
+        if (!window && samples > 0) window = CreateEsWindow(size, 0, choice.glfwApi);
+        if (window) {
+            api = choice.api;
+            break;
+        }
+    }
+#endif
     if (!window) {
         error = "cannot open an OpenGL ES 2 window (" + gLastGlfwError + "); run with --headless to play without one";
         glfwTerminate();
@@ -64,10 +94,10 @@ std::unique_ptr<Window> Window::Open(glm::ivec2 size, std::string& error, int sa
     }
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
-    return std::unique_ptr<Window>(new Window(window));
+    return std::unique_ptr<Window>(new Window(window, api));
 }
 
-Window::Window(GLFWwindow* window) : window_(window) {
+Window::Window(GLFWwindow* window, ContextApi api) : window_(window), api_(api) {
     glfwSetWindowUserPointer(window_, this);
     glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
         Window* self = Owner(w);
@@ -118,6 +148,15 @@ void Window::PollEvents() { glfwPollEvents(); }
 void Window::SwapBuffers() { glfwSwapBuffers(window_); }
 bool Window::ShouldClose() const { return glfwWindowShouldClose(window_); }
 double Window::Now() { return glfwGetTime(); }
+
+const char* Window::ContextApiName() const {
+    switch (api_) {
+        case ContextApi::Egl: return "EGL";
+        case ContextApi::Glx: return "GLX";
+        case ContextApi::Browser: return "WebGL";
+    }
+    return "?";
+}
 
 bool Window::TakeEscape() {
     const bool pressed = escape_;

@@ -32,9 +32,17 @@ public:
     // still gets a window, without them.
     static constexpr int kMultisamples = 4;
 
+    // How the GL ES context was made: through EGL or GLX on the desktop,
+    // by the page's WebGL in a browser.
+    enum class ContextApi { Egl, Glx, Browser };
+    // EGL first with GLX as the fallback (what the game does), or GLX
+    // alone, to check the fallback draws too.
+    enum class ContextOrder { EglThenGlx, GlxOnly };
+
     // Null with `error` set when there is no display or no usable GL ES
     // context; `error` is then one line for the player.
-    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error, int samples = kMultisamples);
+    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error, int samples = kMultisamples,
+                                        ContextOrder order = ContextOrder::EglThenGlx);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -67,11 +75,16 @@ public:
     // Seconds since the window opened.
     static double Now();
 
+    ContextApi Context() const { return api_; }
+    // "EGL", "GLX" or "WebGL", for the log.
+    const char* ContextApiName() const;
+
 private:
-    explicit Window(GLFWwindow* window);
+    Window(GLFWwindow* window, ContextApi api);
     void SyncFeedSizes();
 
     GLFWwindow* window_;
+    ContextApi api_;
     PointerFeed* feed_ = nullptr;
     bool escape_ = false;
     std::vector<platform::UiSystem::Key> navigation_;

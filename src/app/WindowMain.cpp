@@ -49,7 +49,8 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
     std::string audioNote;
     GameSession session(options, true, audio::ChooseSpeakers(audioNote));
     platform::Log& log = session.Runtime().Logger();
-    log.Info("window: " + renderer->DriverName() + "; " + renderer->SamplesNote());
+    log.Info("window: " + renderer->DriverName() + " through " + window->ContextApiName() + "; " +
+             renderer->SamplesNote());
     if (!audioNote.empty()) log.Warning(audioNote);
 
     WindowApp app(*window, *renderer, session);

@@ -14,9 +14,8 @@ void FontAtlas::Assign(const std::vector<std::pair<char32_t, Glyph>>& glyphs, Me
     lineHeight_ = metrics.lineHeight;
     width_ = width;
     height_ = height;
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    pixels_.assign(count * 4, 255);
-    for (std::size_t i = 0; i < count; ++i) pixels_[i * 4 + 3] = coverage[i];
+    // One copy, as it is: the texture takes the coverage as its one channel.
+    coverage_.assign(coverage, coverage + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 std::vector<std::pair<char32_t, FontAtlas::Glyph>> FontAtlas::Glyphs() const {

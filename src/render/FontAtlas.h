@@ -12,7 +12,7 @@
 //     if (!font.Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", error)) log(error);
 //
 // Metrics are for a font size of one (one UI unit per em): multiply by the
-// size wanted. The picture is white with the glyph coverage in alpha, rows
+// size wanted. The picture is the glyphs' coverage, one byte a pixel, rows
 // from the top, and u, v follow it (v = 0 at the top row).
 #pragma once
 
@@ -61,15 +61,15 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // RGBA, rows from the top.
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    // One byte a pixel, rows from the top.
+    const std::vector<std::uint8_t>& Coverage() const { return coverage_; }
 
 private:
     std::unordered_map<char32_t, Glyph> glyphs_;
     Glyph fallback_;
     float ascent_ = 0.8f, descent_ = -0.2f, lineHeight_ = 1.2f;
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t> coverage_;
 };
 
 // Decodes UTF-8; a broken sequence reads as U+FFFD and decoding goes on.

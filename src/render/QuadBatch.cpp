@@ -1,5 +1,6 @@
 #include "render/QuadBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,6 +20,7 @@ bool QuadBatch::Init(std::string& error) {
     if (!program_.Build(kTexturedVertexShader, kTexturedFragmentShader, {"aPosition", "aUv", "aColor"}, error))
         return false;
     transformUniform_ = program_.Uniform("uTransform");
+    coverageUniform_ = program_.Uniform("uCoverageOnly");
     program_.Use();
     glUniform1i(program_.Uniform("uTexture"), 0);
 
@@ -41,9 +43,13 @@ bool QuadBatch::Init(std::string& error) {
 
 void QuadBatch::Begin(const glm::mat4& transform) {
     GLint matrix = transformUniform_;
+    coverageSet_ = -1;
     if (!FragmentCount::Counting() ||
-        !counting_.Use(kTexturedVertexShader, {"aPosition", "aUv", "aColor"}, "uTransform", matrix))
+        !counting_.Use(kTexturedVertexShader, {"aPosition", "aUv", "aColor"}, "uTransform", matrix)) {
         program_.Use();
+        // Set at the first draw.
+        coverageSet_ = -2;
+    }
     glUniformMatrix4fv(matrix, 1, GL_FALSE, glm::value_ptr(transform));
     vertices_.clear();
     texture_ = 0;
@@ -71,6 +77,14 @@ void QuadBatch::Flush() {
     if (vertices_.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
+    // Only the game's own program has the uniform (-1: the counting one draws).
+    if (coverageSet_ != -1) {
+        const int coverage = std::find(coverageOnly_.begin(), coverageOnly_.end(), texture_) != coverageOnly_.end();
+        if (coverage != coverageSet_) {
+            glUniform1f(coverageUniform_, static_cast<float>(coverage));
+            coverageSet_ = coverage;
+        }
+    }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);

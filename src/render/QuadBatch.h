@@ -38,6 +38,9 @@ public:
     // A flat rectangle at depth z.
     void Add(const TexturedRect& rect, glm::vec4 color, GLuint texture, float z = 0.0f);
     void End() { Flush(); }
+    // Textures of one channel, coverage alone (TextureCache::UploadCoverage),
+    // drawn white with that coverage as alpha.
+    void MarkCoverageOnly(GLuint texture) { coverageOnly_.push_back(texture); }
     // How many draws went out since the last ResetDrawCount, for the benchmarks.
     int DrawCount() const { return draws_; }
     void ResetDrawCount() { draws_ = 0; }
@@ -55,6 +58,10 @@ private:
     ShaderProgram program_;
     CountingProgram counting_;
     GLint transformUniform_ = -1;
+    GLint coverageUniform_ = -1;
+    std::vector<GLuint> coverageOnly_;
+    // What uCoverageOnly holds now; -1 when unknown or another program draws.
+    int coverageSet_ = -1;
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Vertex> vertices_;
     GLuint texture_ = 0;

@@ -20,16 +20,16 @@
 namespace schoolday::render {
 
 namespace {
-// A white disc filling the picture: quarters of it round the UI's corners,
-// the whole of it is a particle.
-std::vector<std::uint8_t> DiscPixels(int size) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size * 4, 255);
+// A disc filling the picture, its coverage alone (drawn white): quarters of
+// it round the UI's corners, the whole of it is a particle.
+std::vector<std::uint8_t> DiscCoverage(int size) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size);
     const float r = 0.5f * static_cast<float>(size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
             const float edge = std::clamp(r - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            pixels[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = static_cast<std::uint8_t>(edge * 255.0f);
+            pixels[static_cast<std::size_t>(y) * size + x] = static_cast<std::uint8_t>(edge * 255.0f);
         }
     return pixels;
 }
@@ -65,10 +65,15 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     Parts& p = *renderer->parts_;
     if (!p.meshes.Init(error) || !p.batch.Init(error)) return nullptr;
     constexpr int kDiscSize = 64;
-    const std::vector<std::uint8_t> disc = DiscPixels(kDiscSize);
-    p.disc = TextureCache::Upload(kDiscSize, kDiscSize, disc.data(), false);
+    const std::vector<std::uint8_t> disc = DiscCoverage(kDiscSize);
+    p.disc = TextureCache::UploadCoverage(kDiscSize, kDiscSize, disc.data(), false);
     p.font = FontAtlas::Built();
     p.fontTexture = UploadFontTexture(p.font);
+    p.batch.MarkCoverageOnly(p.disc);
+    p.batch.MarkCoverageOnly(p.fontTexture);
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    renderer->driverName_ = std::string(version ? version : "?") + " on " + (name ? name : "?");
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     if (stencilBits > 0) p.clearBits |= GL_STENCIL_BUFFER_BIT;
@@ -145,10 +150,5 @@ double Renderer::MeasureOverdraw(platform::Runtime& runtime, glm::ivec2 framebuf
     return fragments / (static_cast<double>(framebuffer.x) * framebuffer.y);
 }
 
-std::string Renderer::DriverName() const {
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
-}
 
 }  // namespace schoolday::render

@@ -61,7 +61,8 @@ public:
     void NoteTexts(bool on);
     const std::vector<DrawnText>& LastTexts() const;
     // The GL driver's own name for itself, for logs and benchmarks.
-    std::string DriverName() const;
+    // Asked of the GL once, when the renderer starts (a browser's GL answers slowly).
+    const std::string& DriverName() const { return driverName_; }
     // Samples per pixel of the framebuffer drawn into; 0 without multisampling.
     int Samples() const;
     // For the log: "4x multisampling", or "no multisampling".
@@ -73,6 +74,7 @@ private:
 
     std::unique_ptr<Parts> parts_;
     FrameStats stats_;
+    std::string driverName_;
 };
 
 }  // namespace schoolday::render

@@ -38,10 +38,15 @@ void main() {
 const char* const kTexturedFragmentShader = R"(
 precision mediump float;
 uniform sampler2D uTexture;
+// 1 for a texture of coverage alone (the font's, the disc's): one channel
+// that reads as (0, 0, 0, coverage), to be drawn as white.
+uniform float uCoverageOnly;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
-    gl_FragColor = texture2D(uTexture, vUv) * vColor;
+    vec4 texel = texture2D(uTexture, vUv);
+    texel.rgb = mix(texel.rgb, vec3(1.0), uCoverageOnly);
+    gl_FragColor = texel * vColor;
 }
 )";
 

@@ -8,26 +8,21 @@ bool SameOwner(const std::weak_ptr<const platform::Texture>& a, const std::share
 }
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
-}  // namespace
 
-TextureCache::~TextureCache() {
-    for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.id);
-}
-
-GLuint TextureCache::Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps,
-                            const std::vector<MipLevel>* smaller) {
+GLuint UploadAs(GLenum format, int width, int height, const std::uint8_t* pixels, bool mipmaps,
+                const std::vector<MipLevel>* smaller) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     // ES 2 mipmaps only power-of-two pictures.
     const bool mip = mipmaps && IsPowerOfTwo(width) && IsPowerOfTwo(height);
     if (mip && smaller) {
         GLint index = 1;
         for (const MipLevel& level : *smaller)
-            glTexImage2D(GL_TEXTURE_2D, index++, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         level.rgba.data());
+            glTexImage2D(GL_TEXTURE_2D, index++, static_cast<GLint>(format), level.width, level.height, 0, format,
+                         GL_UNSIGNED_BYTE, level.pixels.data());
     } else if (mip) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -36,6 +31,21 @@ GLuint TextureCache::Upload(int width, int height, const std::uint8_t* rgba, boo
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return id;
+}
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.id);
+}
+
+GLuint TextureCache::Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps,
+                            const std::vector<MipLevel>* smaller) {
+    return UploadAs(GL_RGBA, width, height, rgba, mipmaps, smaller);
+}
+
+GLuint TextureCache::UploadCoverage(int width, int height, const std::uint8_t* coverage, bool mipmaps,
+                                    const std::vector<MipLevel>* smaller) {
+    return UploadAs(GL_ALPHA, width, height, coverage, mipmaps, smaller);
 }
 
 GLuint TextureCache::Get(const std::shared_ptr<const platform::Texture>& texture) {

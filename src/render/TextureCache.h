@@ -23,8 +23,8 @@ namespace schoolday::render {
 // One level of a mipmap made on the CPU.
 struct MipLevel {
     int width = 0, height = 0;
-    // RGBA, rows from the top.
-    std::vector<std::uint8_t> rgba;
+    // As many bytes a pixel as the picture above it has, rows from the top.
+    std::vector<std::uint8_t> pixels;
 };
 
 class TextureCache {
@@ -47,6 +47,11 @@ public:
     // the GL makes.
     static GLuint Upload(int width, int height, const std::uint8_t* rgba, bool mipmaps,
                          const std::vector<MipLevel>* smaller = nullptr);
+    // The same for a picture of coverage alone, one byte a pixel: a quarter
+    // of the memory of white RGBA. It samples as (0, 0, 0, coverage); the
+    // quad batch draws it white (QuadBatch::MarkCoverageOnly).
+    static GLuint UploadCoverage(int width, int height, const std::uint8_t* coverage, bool mipmaps,
+                                 const std::vector<MipLevel>* smaller = nullptr);
 
 private:
     struct Entry {

@@ -67,8 +67,8 @@ GameObject& CheatingCue(platform::World& world, GameObject& pupil, float height,
     sparks.burstCount = 8;
     // Above one: it glows, whichever way the light falls.
     constexpr glm::vec4 kAlert{1.35f, 0.62f, 0.12f, 1.0f};
-    MakeProp(world, effect, "Mark", {0.0f, 0.08f, 0.0f}, {0.07f, 0.2f, 0.07f}, kAlert, platform::PrimitiveMesh::Capsule);
-    MakeProp(world, effect, "Dot", {0.0f, -0.07f, 0.0f}, glm::vec3(0.075f), kAlert, platform::PrimitiveMesh::Sphere);
+    MakeProp(world, effect, "Mark", {0.0f, 0.12f, 0.0f}, {0.1f, 0.3f, 0.1f}, kAlert, platform::PrimitiveMesh::Capsule);
+    MakeProp(world, effect, "Dot", {0.0f, -0.1f, 0.0f}, glm::vec3(0.1f), kAlert, platform::PrimitiveMesh::Sphere);
     if (note) {
         GameObject& folded = MakeProp(world, effect, "Note", {-0.36f, -over + 0.62f, 0.1f}, {0.14f, 0.02f, 0.1f},
                                       {0.98f, 0.95f, 0.70f, 1});

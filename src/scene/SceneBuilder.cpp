@@ -68,6 +68,7 @@ void BuildGameScene(World& world, const GameContent& content) {
     BuildRewardMoments(parts);
     BuildLevelTemplates(parts);
     BuildAdScreens(parts);
+    BuildNoticeScreen(parts);
 }
 
 }  // namespace schoolday::scene

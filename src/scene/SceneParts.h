@@ -28,5 +28,6 @@ void BuildCompletionScreens(SceneParts& parts);
 // The stamp, the career earnings count-up and the coin flight.
 void BuildRewardMoments(SceneParts& parts);
 void BuildLevelTemplates(SceneParts& parts);
+void BuildNoticeScreen(SceneParts& parts);
 
 }  // namespace schoolday::scene

@@ -1,5 +1,6 @@
 #include "scene/SoundBank.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -35,17 +36,31 @@ std::shared_ptr<const platform::AudioClip> Melody(std::string name, std::initial
             clip->samples.insert(clip->samples.end(), static_cast<std::size_t>(count), 0.0f);
             continue;
         }
-        // sin(n w) and sin(2 n w) by the rotation of (cos, sin); in double, so
-        // half a second of steps stays on the circle.
-        const double step = 2.0 * std::numbers::pi * static_cast<double>(note.frequency) / kRate;
-        const double stepCos = std::cos(step), stepSin = std::sin(step);
-        const double fade = std::exp(-static_cast<double>(decay) / kRate);
-        double c = 1.0, sn = 0.0, falloff = 1.0;
+        // sin(n w) and sin(2 n w) by the rotation of (cos, sin), in float:
+        // the browser's wasm has no long double and its double is no
+        // faster. Steps in float drift, so every so often the phase and the
+        // decay are set afresh from the sample's number (the phase from the
+        // whole cycles gone by, which float counts exactly).
+        constexpr int kResetEvery = 256;
+        const float rate = static_cast<float>(kRate);
+        const float step = 2.0f * std::numbers::pi_v<float> * note.frequency / rate;
+        const float stepCos = std::cos(step), stepSin = std::sin(step);
+        const float fade = std::exp(-decay / rate);
+        const float attackPerSample = 200.0f / rate;
+        float c = 1.0f, sn = 0.0f, falloff = 1.0f;
         for (int i = 0; i < count; ++i) {
-            const double attack = std::min(1.0, static_cast<double>(i) * 200.0 / kRate);
-            const double tone = sn + 0.3 * (2.0 * sn * c);
-            clip->samples.push_back(static_cast<float>(gain * attack * falloff * tone));
-            const double nextCos = c * stepCos - sn * stepSin;
+            const float attack = std::min(1.0f, static_cast<float>(i) * attackPerSample);
+            const float tone = sn + 0.3f * (2.0f * sn * c);
+            clip->samples.push_back(gain * attack * falloff * tone);
+            if ((i + 1) % kResetEvery == 0) {
+                const float next = static_cast<float>(i + 1);
+                const float phase = 2.0f * std::numbers::pi_v<float> * std::fmod(note.frequency * next, rate) / rate;
+                c = std::cos(phase);
+                sn = std::sin(phase);
+                falloff = std::exp(-decay * next / rate);
+                continue;
+            }
+            const float nextCos = c * stepCos - sn * stepSin;
             sn = sn * stepCos + c * stepSin;
             c = nextCos;
             falloff *= fade;

@@ -29,8 +29,9 @@ const types = {
 // Serves build/web/ (or another copy of the page) on a free port of
 // 127.0.0.1; `url` ends with a slash. `port` serves on that one again, as
 // the same site. close() drops open connections too, as a network gone
-// away would.
-export async function serveGame(dir = webDir, port = 0) {
+// away would. `served(path, file)` hears of every file sent, whoever asked
+// for it (the page or its service worker).
+export async function serveGame(dir = webDir, port = 0, { served } = {}) {
   assert.ok(existsSync(join(dir, "schoolday.wasm")), `${dir} holds no game: run scripts/web-build first`);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://local").pathname);
@@ -44,6 +45,7 @@ export async function serveGame(dir = webDir, port = 0) {
       "Content-Length": statSync(file).size,
       "Cache-Control": "no-cache",
     });
+    served?.(path, file);
     createReadStream(file).pipe(response);
   });
   await new Promise((done) => server.listen(port, "127.0.0.1", done));

@@ -27,7 +27,8 @@ TEST(OldStore, OpensWithTheCareerRecordAtZeroAndNoError) {
     Do(game, "frames 2");
     EXPECT_EQ(Do(game, "get ClassSelectionScreen/CareerSalaryText")["components"]["Text"]["text"], "Career earnings: 0");
     EXPECT_EQ(Do(game, "get ClassSelectionScreen/DayText")["components"]["Text"]["text"], "Day 6 of 20");
-    for (const auto& line : Do(game, "state")["log"])
+    const nlohmann::json state = Do(game, "state");
+    for (const auto& line : state["log"])
         EXPECT_NE(line["level"], "error") << line["text"];
     EXPECT_EQ(game.Quit(), 0) << game.Stderr();
 }

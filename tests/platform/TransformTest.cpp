@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include <glm/gtc/epsilon.hpp>
@@ -192,6 +194,109 @@ TEST_F(Reparenting, KeepingLocalPlacementMovesTheObjectWithItsNewParent) {
     EXPECT_TRUE(Near(t.Position(), {10.0f, 0.0f, -10.0f}));
     EXPECT_TRUE(Near(t.EulerAngles(), {0.0f, 135.0f, 0.0f}));
     EXPECT_TRUE(Near(t.LossyScale(), glm::vec3(2.0f)));
+}
+
+// World values are kept once worked out; each of these changes must reach
+// them, however deep below the change the object sits.
+class KeptWorldValues : public Placement {
+protected:
+    KeptWorldValues() {
+        middle.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+        hand.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    }
+    // Asks for every kept value, so that each is fresh before a change.
+    void ReadAll() {
+        for (GameObject* o : {&middle, &hand}) {
+            (void)o->GetTransform().Position();
+            (void)o->GetTransform().Rotation();
+            (void)o->GetTransform().LossyScale();
+        }
+    }
+    // The hand's world values as worked out from scratch up its chain.
+    void ExpectHandAsComputedAfresh() {
+        glm::mat4 world(1.0f);
+        glm::quat rotation(1.0f, 0.0f, 0.0f, 0.0f);
+        glm::vec3 scale(1.0f);
+        std::vector<const GameObject*> chain;
+        for (const GameObject* o = &hand; o; o = o->Parent()) chain.insert(chain.begin(), o);
+        for (const GameObject* o : chain) {
+            world = world * o->GetTransform().LocalMatrix();
+            rotation = rotation * o->GetTransform().LocalRotation();
+            scale = scale * o->GetTransform().LocalScale();
+        }
+        const Transform& t = hand.GetTransform();
+        EXPECT_TRUE(Near(t.Position(), glm::vec3(world[3])));
+        EXPECT_TRUE(SameRotation(t.Rotation(), glm::normalize(rotation)));
+        EXPECT_TRUE(Near(t.LossyScale(), scale));
+        EXPECT_TRUE(Near(glm::vec3(t.LocalToWorld() * glm::vec4(1, 2, 3, 1)), glm::vec3(world * glm::vec4(1, 2, 3, 1))));
+    }
+
+    GameObject& middle = world.CreateObject("Arm", &parent);
+    GameObject& hand = world.CreateObject("Hand", &middle);
+    GameObject& other = world.CreateObject("Desk");
+};
+
+TEST_F(KeptWorldValues, FollowEveryMoveOfAnAncestor) {
+    const std::function<void()> moves[] = {
+        [&] { parent.GetTransform().SetLocalPosition({-3.0f, 1.0f, 2.0f}); },
+        [&] { parent.GetTransform().SetLocalEulerAngles({10.0f, 20.0f, 30.0f}); },
+        [&] { parent.GetTransform().SetLocalScale({1.0f, 3.0f, 0.5f}); },
+        [&] { parent.GetTransform().SetPosition({4.0f, 4.0f, 4.0f}); },
+        [&] { parent.GetTransform().SetRotation(EulerToQuat({0.0f, 200.0f, 0.0f})); },
+        [&] { middle.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f}); },
+        [&] { middle.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f}); },
+        [&] { hand.GetTransform().SetLocalRotation(EulerToQuat({5.0f, 0.0f, 0.0f})); },
+    };
+    for (std::size_t i = 0; i < std::size(moves); ++i) {
+        SCOPED_TRACE("move " + std::to_string(i));
+        ReadAll();
+        moves[i]();
+        ExpectHandAsComputedAfresh();
+    }
+}
+
+TEST_F(KeptWorldValues, FollowAChangeOfParentAndTheNewParentsMoves) {
+    other.GetTransform().SetLocalPosition({0.0f, 0.0f, -5.0f});
+    other.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    for (bool keepWorld : {false, true}) {
+        SCOPED_TRACE(keepWorld ? "keeping world placement" : "keeping local placement");
+        ReadAll();
+        middle.SetParent(&other, keepWorld);
+        ExpectHandAsComputedAfresh();
+        other.GetTransform().SetLocalScale(glm::vec3(keepWorld ? 0.5f : 4.0f));
+        ExpectHandAsComputedAfresh();
+        // The old parent's moves no longer carry it.
+        ReadAll();
+        parent.GetTransform().SetLocalPosition({100.0f, 0.0f, 0.0f});
+        ExpectHandAsComputedAfresh();
+        middle.SetParent(&parent, keepWorld);
+        ExpectHandAsComputedAfresh();
+    }
+}
+
+TEST_F(KeptWorldValues, FollowTheDestructionOfPartOfTheChain) {
+    // A destroyed arm leaves the parent's subtree: the parent's moves no
+    // longer carry it or the hand it holds.
+    ReadAll();
+    world.DestroyImmediate(middle);
+    parent.GetTransform().SetLocalPosition({50.0f, 0.0f, 0.0f});
+    ExpectHandAsComputedAfresh();
+    EXPECT_TRUE(Near(hand.GetTransform().Position(), {0.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(KeptWorldValues, AnObjectWhoseChildIsGoneStillMovesAndIsReadAfresh) {
+    // The freed hand must not be reached when the arm's move is carried down.
+    ReadAll();
+    world.DestroyImmediate(hand);
+    world.EndFrame();
+    middle.GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    parent.GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    GameObject& newHand = world.CreateObject("Hand", &middle);
+    newHand.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});
+    // Parent at (1, 2, 3) turned 90° and doubled; the arm one forward and
+    // turned another 90°: its forward is world -z, and the hand two further.
+    EXPECT_TRUE(Near(middle.GetTransform().Position(), {3.0f, 2.0f, 3.0f}));
+    EXPECT_TRUE(Near(newHand.GetTransform().Position(), {3.0f, 2.0f, 1.0f}));
 }
 
 }  // namespace

@@ -17,6 +17,40 @@ TEST(FigurePose, SeatedStatesSitLowerThanStandingOnes) {
         EXPECT_EQ(PoseFor(standing, 0.3f, 1.0f).lift, 0.0f) << standing;
 }
 
+TEST(FigurePose, EachReactionShowsItsFace) {
+    struct Case {
+        const char* state;
+        Face face;
+    };
+    for (const Case& c : {Case{"SayYes", Face::Happy}, Case{"Happy", Face::Happy}, Case{"SayNo", Face::Sad},
+                          Case{"Punish", Face::Sad}, Case{"Caught", Face::Surprised}, Case{"Idle Sit", Face::Neutral}})
+        EXPECT_EQ(FaceOf(PoseFor(c.state, 0.3f, 1.2f)), c.face) << c.state;
+    // The caught pupil's surprise gives way to a frown before the state ends.
+    EXPECT_EQ(FaceOf(PoseFor("Caught", 1.2f, 1.2f)), Face::Sad);
+}
+
+TEST(FigurePose, OnlyTheMouthOfTheFaceShownIsDrawn) {
+    namespace rig = platform::rig;
+    const FigurePose surprised = PoseFor("Caught", 0.1f, 1.2f);
+    for (std::string_view mouth : {rig::kSmile, rig::kFrown, rig::kFlatMouth, rig::kGasp}) {
+        const glm::mat4 m = *JointMatrix(surprised, mouth);
+        EXPECT_EQ(m[0][0] != 0.0f, mouth == rig::kGasp) << mouth;
+    }
+}
+
+TEST(FigurePose, TheCheaterLeansFromTheWaistAndGlancesBackOnceALoop) {
+    bool glanced = false;
+    for (float t = 0.0f; t < 1.5f; t += 0.05f) {
+        const FigurePose p = PoseFor("Cheating", t, 1.5f);
+        // The hips stay on the chair; the body bends above them.
+        EXPECT_EQ(p.sideLean, 0.0f);
+        EXPECT_EQ(p.bow, 0.0f);
+        EXPECT_LT(p.torsoSide, -15.0f);
+        glanced |= p.headTurn > 0.0f;
+    }
+    EXPECT_TRUE(glanced) << "the cheater never looks back at the teacher";
+}
+
 TEST(FigurePose, AskingAQuestionRisesHalfOutOfTheChair) {
     const float asking = PoseFor("Asking Question", 0.0f, 1.6f).lift;
     EXPECT_GT(asking, -kSeatDrop);

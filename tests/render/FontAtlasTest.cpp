@@ -16,7 +16,7 @@ TEST(BuiltFontAtlas, IsExactlyWhatBakingTheFontGives) {
 
     ASSERT_EQ(built.Width(), baked.Width());
     ASSERT_EQ(built.Height(), baked.Height());
-    EXPECT_TRUE(built.Pixels() == baked.Pixels());
+    EXPECT_TRUE(built.Coverage() == baked.Coverage());
     EXPECT_EQ(built.Ascent(), baked.Ascent());
     EXPECT_EQ(built.Descent(), baked.Descent());
     EXPECT_EQ(built.LineHeight(), baked.LineHeight());
@@ -51,20 +51,19 @@ TEST(BuiltFontAtlas, KeepsEveryGlyphInsideAPowerOfTwoPicture) {
 
 // The font texture's smaller levels, made at start instead of by the driver.
 TEST(FontTextureLevels, HalveDownToOnePixelAveragingEachTwoByTwo) {
-    // Four by two: alpha 0, 40, 80, 120 on the top row, 200 across the bottom.
-    std::vector<std::uint8_t> rgba;
-    for (int a : {0, 40, 80, 120, 200, 200, 200, 200}) rgba.insert(rgba.end(), {255, 255, 255, static_cast<std::uint8_t>(a)});
-    const std::vector<MipLevel> levels = SmallerLevels(4, 2, rgba);
+    // Four by two: coverage 0, 40, 80, 120 on the top row, 200 across the bottom.
+    const std::vector<std::uint8_t> coverage = {0, 40, 80, 120, 200, 200, 200, 200};
+    const std::vector<MipLevel> levels = SmallerLevels(4, 2, coverage);
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0].width, 2);
     EXPECT_EQ(levels[0].height, 1);
-    EXPECT_EQ(levels[0].rgba, (std::vector<std::uint8_t>{255, 255, 255, 110, 255, 255, 255, 150}));
+    EXPECT_EQ(levels[0].pixels, (std::vector<std::uint8_t>{110, 150}));
     EXPECT_EQ(levels[1].width, 1);
     EXPECT_EQ(levels[1].height, 1);
-    EXPECT_EQ(levels[1].rgba, (std::vector<std::uint8_t>{255, 255, 255, 130}));
+    EXPECT_EQ(levels[1].pixels, (std::vector<std::uint8_t>{130}));
 
     const FontAtlas font = FontAtlas::Built();
-    const std::vector<MipLevel> chain = SmallerLevels(font.Width(), font.Height(), font.Pixels());
+    const std::vector<MipLevel> chain = SmallerLevels(font.Width(), font.Height(), font.Coverage());
     ASSERT_FALSE(chain.empty());
     EXPECT_EQ(chain.front().width, font.Width() / 2);
     EXPECT_EQ(chain.back().width * chain.back().height, 1);

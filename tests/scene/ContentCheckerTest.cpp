@@ -217,7 +217,7 @@ TEST(ContentChecker, WarnsAboutEachBrokenRuleByDayAndField) {
          "holds 19 rewards for the 20 days of", true, "classes.json"},
         {"a chemical symbol in capitals",
          [&](json& d, json&) { d[papers]["papers"][2]["questions"][0]["answer"] = {{"text", "HG"}}; }, papers + 1,
-         "papers[2].questions[0].answer", "writes \"HG\" in capitals, which reads as no chemical symbol; write \"Hg\""},
+         "papers[2].questions[0].answer", "writes \"HG\" in capitals, which is no chemical symbol; if it means Hg, write \"Hg\""},
         {"a variable in capitals",
          [&](json& d, json&) { d[papers]["papers"][0]["questions"][1]["answer"] = {{"text", "3A + 1"}}; },
          papers + 1, "papers[0].questions[1].answer", "turns the variable into a capital letter; write \"3a\""},

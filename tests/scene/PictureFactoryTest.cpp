@@ -104,6 +104,29 @@ TEST(PictureFactory, KeepsTheCaseOfTheHandwriting) {
     }
 }
 
+TEST(PictureFactory, WritesAFractionWithItsSlashClearOfBothNumbers) {
+    // Read across the picture, "1/2" is three marks with paper between them,
+    // never a 1 run into its slash.
+    for (const char* fraction : {"1/2", "1/5", "1/4", "3/8", "2/6", "7/9"}) {
+        SCOPED_TRACE(fraction);
+        const auto picture = Make({{"text", fraction}});
+        ASSERT_TRUE(picture);
+        const auto& rgba = picture->texture->rgba;
+        int marks = 0;
+        bool inMark = false;
+        for (int x = 0; x < kPictureSize; ++x) {
+            bool ink = false;
+            for (int y = 0; y < kPictureSize; ++y) {
+                const std::size_t i = static_cast<std::size_t>(y * kPictureSize + x) * 4;
+                ink = ink || rgba[i] + rgba[i + 1] + rgba[i + 2] < 3 * 110;
+            }
+            marks += ink && !inMark;
+            inMark = ink;
+        }
+        EXPECT_EQ(marks, 3);
+    }
+}
+
 TEST(PictureFactory, KeepsTheTailsOfLowerCaseLettersOnThePicture) {
     for (const char* text : {"g", "Hg", "jumpy", "quay"}) {
         SCOPED_TRACE(text);

@@ -1,5 +1,9 @@
 #include "platform/automation/FieldJson.h"
 
+#include <cstring>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/automation/ObjectAddress.h"
@@ -69,6 +73,71 @@ private:
     std::vector<std::string> names_;
 };
 }  // namespace
+
+namespace {
+// The browser's standard library has no std::bit_cast.
+std::uint32_t BitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// A 64-bit hash of every value FieldsToJson writes, references by the
+// object they point at (their addresses follow the scene's shape). Values
+// are mixed a word at a time, texts through the library's string hash.
+class FingerprintVisitor final : public FieldVisitor {
+public:
+    std::uint64_t Result() const { return hash_; }
+
+    void Visit(std::string_view, bool& v) override { Mix('b', v ? 1u : 0u); }
+    void Visit(std::string_view, int& v) override { Mix('i', static_cast<std::uint32_t>(v)); }
+    void Visit(std::string_view, float& v) override { Mix('f', BitsOf(v)); }
+    void Visit(std::string_view, std::string& v) override { MixText('s', v); }
+    void Visit(std::string_view, glm::vec2& v) override { Floats('2', &v.x, 2); }
+    void Visit(std::string_view, glm::vec3& v) override { Floats('3', &v.x, 3); }
+    void Visit(std::string_view, glm::quat& v) override { Floats('q', &v[0], 4); }
+    void VisitEnum(std::string_view, int& v, std::string_view) override { Mix('e', static_cast<std::uint32_t>(v)); }
+    void VisitReadOnly(std::string_view, std::string_view value) override { MixText('r', value); }
+    void VisitRef(std::string_view, RefBase& ref) override {
+        Mix('&', reinterpret_cast<std::uintptr_t>(ref.GetObject()));
+    }
+    void VisitActions(std::string_view, ActionList& actions) override { Mix('a', actions.ListenerCount()); }
+    void BeginRecord(std::string_view) override { Mix('{', 0); }
+    void EndRecord() override { Mix('}', 0); }
+    void BeginList(std::string_view, std::size_t size) override { Mix('[', size); }
+    void EndList() override { Mix(']', 0); }
+
+private:
+    void Mix(char kind, std::uint64_t value) {
+        hash_ = (hash_ ^ static_cast<std::uint64_t>(kind)) * 0x100000001b3ull;
+        hash_ = (hash_ ^ value) * 0x9e3779b97f4a7c15ull;
+        hash_ ^= hash_ >> 29;
+    }
+    void Floats(char kind, const float* values, int count) {
+        for (int i = 0; i < count; ++i) Mix(kind, BitsOf(values[i]));
+    }
+    void MixText(char kind, std::string_view text) {
+        Mix(kind, text.size());
+        Mix(kind, std::hash<std::string_view>{}(text));
+    }
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+}  // namespace
+
+const json& FieldsJsonCache::Of(Component& component) {
+    FingerprintVisitor fingerprint;
+    component.Reflect(fingerprint);
+    bool enabled = component.IsEnabled();
+    fingerprint.Visit("enabled", enabled);
+    const std::uint64_t shape = component.GetGameObject().GetWorld().ShapeVersion();
+    if (component_.GetObject() != &component || fingerprint.Result() != fingerprint_ || shape != shape_) {
+        fields_ = FieldsToJson(component);
+        component_.Reset(&component);
+        fingerprint_ = fingerprint.Result();
+        shape_ = shape;
+    }
+    return fields_;
+}
 
 json FieldsToJson(Component& component) {
     JsonVisitor visitor;

@@ -11,6 +11,20 @@
 namespace platform {
 
 nlohmann::json FieldsToJson(Component& component);
+
+// FieldsToJson of one component, made again only when one of its fields or
+// the scene's tree (which names its references) changed: a harness asks
+// for the day's fields after every frame, and most frames change none.
+class FieldsJsonCache {
+public:
+    const nlohmann::json& Of(Component& component);
+
+private:
+    RefBase component_;
+    std::uint64_t fingerprint_ = 0;
+    std::uint64_t shape_ = 0;
+    nlohmann::json fields_;
+};
 nlohmann::json TransformToJson(const GameObject& object);
 // Every component of the object: {"TypeName": {fields...}, ...}.
 nlohmann::json ComponentsToJson(const GameObject& object);

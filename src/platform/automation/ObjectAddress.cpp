@@ -56,6 +56,15 @@ private:
     std::string path_;
 };
 
+void CollectActiveKept(const std::vector<GameObject*>& row, bool (*keep)(const GameObject&),
+                       std::vector<AddressedObject>& out) {
+    for (GameObject* object : row) {
+        if (!object->ActiveInHierarchy()) continue;
+        if (keep(*object)) out.push_back({object, {}});
+        CollectActiveKept(object->Children(), keep, out);
+    }
+}
+
 void Collect(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
     for (GameObject* child : object.Children()) Collect(*child, out);
@@ -81,6 +90,13 @@ void CollectSceneAddresses(const World& world, std::vector<AddressedObject>& out
 
 void CollectActiveSceneAddresses(const World& world, std::vector<AddressedObject>& out) {
     AddressWalk(true, out).Row(world.Roots());
+}
+
+void CollectActiveSceneAddresses(const World& world, bool (*keep)(const GameObject&),
+                                 std::vector<AddressedObject>& out) {
+    const std::size_t first = out.size();
+    CollectActiveKept(world.Roots(), keep, out);
+    for (std::size_t i = first; i < out.size(); ++i) out[i].address = AddressOf(*out[i].object);
 }
 
 }  // namespace platform

@@ -23,5 +23,9 @@ struct AddressedObject {
 void CollectSceneAddresses(const World& world, std::vector<AddressedObject>& out);
 // Only the objects active in the hierarchy, without walking inactive subtrees.
 void CollectActiveSceneAddresses(const World& world, std::vector<AddressedObject>& out);
+// Of those, only the ones `keep` picks, in the same order: the walk builds
+// no address for the rest, so a few picked from thousands cost a few.
+void CollectActiveSceneAddresses(const World& world, bool (*keep)(const GameObject&),
+                                 std::vector<AddressedObject>& out);
 
 }  // namespace platform

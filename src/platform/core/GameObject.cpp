@@ -22,8 +22,14 @@ void GameObject::RefreshHierarchyFlags(bool wholeSubtree) {
     for (GameObject* child : children_) child->RefreshHierarchyFlags(wholeSubtree);
 }
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    world_->NoteShapeChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
+    world_->NoteShapeChanged();
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
     RefreshHierarchyFlags();
@@ -90,7 +96,9 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    transform_.Moved();
     world_->MarkRootsChanged();
+    world_->NoteShapeChanged();
     RefreshHierarchyFlags();
 
     if (keepWorldPlacement) {
@@ -157,6 +165,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     c.owner_ = this;
     if (c.HearsTriggers()) ++triggerHearers_;
     components_.push_back(std::move(component));
+    world_->NoteShapeChanged();
     if (pendingBatch_) return c;
     if (world_->InBatch()) {
         // An object from before the batch: its new component waits with the rest.

@@ -7,14 +7,34 @@
 
 namespace platform {
 
-namespace {
-const Transform* ParentTransform(const GameObject* owner) {
-    return owner->Parent() ? &owner->Parent()->GetTransform() : nullptr;
+const Transform* Transform::ParentTransform() const {
+    return owner_->Parent() ? &owner_->Parent()->GetTransform() : nullptr;
 }
-}  // namespace
+
+void Transform::Moved() {
+    // Below a stale object everything is stale already: it was made fresh
+    // only after its parent was.
+    if (stale_) return;
+    stale_ = true;
+    for (GameObject* child : owner_->children_) child->transform_.Moved();
+}
+
+const Transform::WorldCache& Transform::Cached(const Transform& parent) const {
+    if (!cache_) cache_ = std::make_unique<WorldCache>();
+    if (stale_) {
+        cache_->localToWorld = parent.LocalToWorld() * LocalMatrix();
+        cache_->rotation = glm::normalize(parent.Rotation() * localRotation_);
+        cache_->scale = parent.LossyScale() * localScale_;
+        stale_ = false;
+    }
+    return *cache_;
+}
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    Moved();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -22,37 +42,54 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale_);
 }
 
+// A root's world values are its local ones; it marks itself fresh when
+// asked, so that a later move marks its children stale again.
 glm::mat4 Transform::LocalToWorld() const {
-    const Transform* parent = ParentTransform(owner_);
-    return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    const Transform* parent = ParentTransform();
+    if (!parent) {
+        stale_ = false;
+        return LocalMatrix();
+    }
+    return Cached(*parent).localToWorld;
 }
 
 glm::vec3 Transform::Position() const {
-    const Transform* parent = ParentTransform(owner_);
-    return parent ? glm::vec3(parent->LocalToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    const Transform* parent = ParentTransform();
+    if (!parent) return localPosition_;
+    return glm::vec3(Cached(*parent).localToWorld[3]);
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    const Transform* parent = ParentTransform(owner_);
+    const Transform* parent = ParentTransform();
     localPosition_ = parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
+    Moved();
 }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = ParentTransform(owner_);
-    return parent ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
+    const Transform* parent = ParentTransform();
+    if (!parent) {
+        stale_ = false;
+        return localRotation_;
+    }
+    return Cached(*parent).rotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    const Transform* parent = ParentTransform(owner_);
+    const Transform* parent = ParentTransform();
     localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * world : world);
+    Moved();
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& worldDegrees) { SetRotation(EulerToQuat(worldDegrees)); }
 
 glm::vec3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform(owner_);
-    return parent ? parent->LossyScale() * localScale_ : localScale_;
+    const Transform* parent = ParentTransform();
+    if (!parent) {
+        stale_ = false;
+        return localScale_;
+    }
+    return Cached(*parent).scale;
 }
 
 glm::vec3 Transform::Forward() const { return Rotation() * kForward; }

@@ -58,6 +58,7 @@ World::~World() {
 
 GameObject& World::Adopt(std::unique_ptr<GameObject> object) {
     rootsChanged_ = true;
+    NoteShapeChanged();
     objects_.push_back(std::move(object));
     return *objects_.back();
 }
@@ -254,8 +255,11 @@ void World::DestroyImmediate(GameObject& object) {
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    // Its place in the world no longer comes through the parent it had.
+    object.transform_.Moved();
     anyDestroyed_ = true;
     rootsChanged_ = true;
+    NoteShapeChanged();
 }
 
 void World::KeepAcrossReload(GameObject& object) { object.Root().keepAcrossReload_ = true; }

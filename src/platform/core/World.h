@@ -83,6 +83,12 @@ public:
     // up to date as objects come, go and change parents.
     const std::vector<GameObject*>& Roots() const;
     void MarkRootsChanged() { rootsChanged_ = true; }
+    // Counts every change to what the scene's tree looks like: objects made,
+    // destroyed, renamed, moved to another parent, switched on or off, and
+    // components added. A report of the tree (the automation's list of
+    // screens) is kept for as long as the count stays the same.
+    std::uint64_t ShapeVersion() const { return shapeVersion_; }
+    void NoteShapeChanged() { ++shapeVersion_; }
     // By path from a root: "MainMenu/PlayBtn". A segment "Name[2]" picks the
     // third sibling of that name. Templates are not searched.
     GameObject* Find(std::string_view path) const;
@@ -130,6 +136,7 @@ private:
     mutable std::vector<GameObject*> roots_;
     mutable bool rootsChanged_ = true;
     std::uint64_t sceneLoads_ = 0;
+    std::uint64_t shapeVersion_ = 0;
 };
 
 }  // namespace platform

@@ -35,8 +35,9 @@ std::optional<std::string> SymbolHint(std::string_view token) {
     std::string symbol{token[0], static_cast<char>(std::tolower(static_cast<unsigned char>(token[1])))};
     for (std::size_t at = 0; at + 2 <= kTwoLetterSymbols.size(); at += 3)
         if (kTwoLetterSymbols.substr(at, 2) == symbol)
-            return "writes \"" + std::string(token) + "\" in capitals, which reads as no chemical symbol; write \"" +
-                   symbol + "\"";
+            // "CO" may be carbon monoxide, so the author decides.
+            return "writes \"" + std::string(token) + "\" in capitals, which is no chemical symbol; if it means " +
+                   symbol + ", write \"" + symbol + "\"";
     return std::nullopt;
 }
 

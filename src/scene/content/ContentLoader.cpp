@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scene/content/ContentSizeLimits.h"
 #include "scene/content/DayReader.h"
 #include "scene/content/FieldReader.h"
 
@@ -66,6 +67,7 @@ LoadedContent LoadDays(const ContentText& read, const ContentLimits& limits) {
         content.errors.push_back(*read.error);
         return content;
     }
+    if (std::optional<ContentError> tooMuch = CheckContentSize(read, ContentKind::Days)) return {{}, {*tooMuch}};
     return ParseDays(read.text, read.file, limits);
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "scene/content/ContentSizeLimits.h"
 #include "scene/content/EmbeddedContent.h"
 
 namespace schoolday::scene {
@@ -42,10 +43,17 @@ ContentText ReadContentFile(const std::filesystem::path& file, std::string_view 
     const std::string name = file.string();
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error == std::errc::too_many_symbolic_link_levels)
+        return Failed(name, "is a symbolic link that leads round in a loop; point it at the real file");
+    if (error && error != std::errc::no_such_file_or_directory)
+        return Failed(name, "cannot be reached (" + error.message() + "); check the file and its folder");
     if (!std::filesystem::exists(status))
         return Failed(name, "is missing; the game reads its " + std::string(what) +
                                 " from this file, so put it back (a copy ships in data/)");
     if (!std::filesystem::is_regular_file(status)) return Failed(name, "is not a file; it should be a JSON file");
+    // Refused before it is read: a huge file must not fill the memory first.
+    if (std::optional<ContentError> tooBig = CheckContentFileSize(name, std::filesystem::file_size(file, error)))
+        return ContentText{name, {}, tooBig};
     std::ifstream in(file, std::ios::binary);
     if (!in) return Failed(name, "cannot be opened; check that the game may read it");
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -1,5 +1,7 @@
 #include "scene/content/GameContent.h"
 
+#include "scene/content/ContentSizeLimits.h"
+
 namespace schoolday::scene {
 
 GameContent LoadGameContent(const ContentSource& source) {
@@ -12,15 +14,32 @@ GameContent LoadGameContent(const ContentSource& source) {
     content.careerFile = classes.file;
     if (classes.error)
         content.careerErrors.push_back(classes.error->Text());
+    else if (std::optional<ContentError> tooMuch = CheckContentSize(classes, ContentKind::Classes))
+        content.careerErrors.push_back(tooMuch->Text());
     else
         ParseCareerData(classes.text, classes.file, content.career, content.careerErrors);
 
     const ContentText ads = source.Read("ads.json", "ad settings");
     if (ads.error)
         content.adsErrors.push_back(ads.error->Text());
+    else if (std::optional<ContentError> tooMuch = CheckContentSize(ads, ContentKind::Ads))
+        content.adsErrors.push_back(tooMuch->Text());
     else
         ParseAdsConfig(ads.text, ads.file, content.ads, content.adsErrors);
     return content;
+}
+
+void FallBackOnBuiltInDays(GameContent& content) {
+    if (!content.days.days.empty()) return;
+    const ContentText builtIn = ContentSource::BuiltIn().Read("days.json", "days");
+    // The built-in days are what is being played already: nothing else to fall back on.
+    if (builtIn.file == content.daysFile) return;
+    LoadedContent days = LoadDays(builtIn, ContentLimits{kSeatedPupils});
+    if (days.days.empty()) return;
+    content.days.days = std::move(days.days);
+    content.days.errors.push_back({content.daysFile, 0, "",
+                                   "has no day that can be played, so the built-in days are played instead"});
+    content.notice = "No day in " + content.daysFile + " can be played, so the built-in days are played instead.";
 }
 
 }  // namespace schoolday::scene

@@ -34,8 +34,16 @@ struct GameContent {
     // its file and field; empty when the file is good. The days' errors
     // are in `days.errors`.
     std::vector<std::string> careerErrors, adsErrors;
+    // What the player is told on screen about the content; empty when all is well.
+    std::string notice;
 };
 
 GameContent LoadGameContent(const ContentSource& source);
+
+// A days file with no day the game can play would leave the player at a
+// Tap to start that starts nothing: the built-in days are played instead,
+// the errors stay for the log, and `notice` tells the player. (The checker
+// reports the file as it is and does not call this.)
+void FallBackOnBuiltInDays(GameContent& content);
 
 }  // namespace schoolday::scene
