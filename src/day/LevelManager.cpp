@@ -164,6 +164,30 @@ void LevelManager::GamePlayTeachers() {
     SetActive(gameplay->TeacherForClass, !inHall);
 }
 
+void LevelManager::StepDone(double after) {
+    switch (CurrentState) {
+        case Task::CheckPapers:
+        case Task::CheckDrawing:
+        case Task::CheckPapersWithoutSprites: studentNo += 1; break;
+        case Task::AskQuestions: QuestionNo += 1; break;
+        case Task::HallMonitor: HallStudentNo += 1; break;
+        case Task::FindCheater: return;
+    }
+    StartRoutine(NextStep(after));
+}
+
+platform::Routine LevelManager::NextStep(double after) {
+    if (after > 0.0) co_await platform::Seconds(after);
+    switch (CurrentState) {
+        case Task::CheckPapers: StartRoutine(SetPaper()); break;
+        case Task::CheckDrawing: StartRoutine(SetDrawing()); break;
+        case Task::CheckPapersWithoutSprites: StartRoutine(SetPaperWithoutSprites()); break;
+        case Task::AskQuestions: StartRoutine(SetQuestions()); break;
+        case Task::HallMonitor: StartRoutine(MonitorHall()); break;
+        case Task::FindCheater: break;
+    }
+}
+
 void LevelManager::CheckForDayComplete() {
     // The completion screens come at their own pace.
     EndHurry();

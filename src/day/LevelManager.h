@@ -72,6 +72,12 @@ public:
     platform::Routine SetPaperWithoutSprites();
     platform::Routine SetQuestions();
     platform::Routine MonitorHall();
+    // A task screen's one call once its student or question is done: the
+    // level counts it at once and, `after` seconds later, starts its own
+    // next step (the next hand-in, question or hallway student, or the end
+    // of the task). The step runs on the level, so the screen may go
+    // whenever it likes.
+    void StepDone(double after = 0.0);
     void FindCheaterInClass();
     void GamePlayTeachers();
     void CheckForDayComplete();
@@ -93,6 +99,7 @@ private:
     platform::Routine HandIn(HandInKind kind);
     void FillPaperScreen(platform::GameObject& screen, HandInKind kind);
     void FrameTheHandIn();
+    platform::Routine NextStep(double after);
     void EndHandInTask(HandInKind kind);
 
     struct Arrangement {

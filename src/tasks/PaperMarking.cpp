@@ -85,14 +85,16 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
 
     if (!level) co_return;
     SetActive(currentStudent(), false);
-    level->studentNo += 1;
-    if (level->studentNo <= 2) {
-        PlayAnimation(currentStudent(), "Walk");
+    // The next in line steps up into the place just left.
+    const std::size_t next = static_cast<std::size_t>(level->studentNo) + 1;
+    platform::Ref<GameObject> walker = next <= 2 && next < level->Students.size() ? level->Students[next] : nullptr;
+    if (next <= 2) {
+        PlayAnimation(walker.Get(), "Walk");
         co_await platform::Seconds(1.0);
-        PlayAnimation(currentStudent(), "Idle Stand");
+        PlayAnimation(walker.Get(), "Idle Stand");
     }
     if (!level) co_return;
-    StartRoutine(RestartHandIn(*level));
+    level->StepDone();
     GetWorld().Destroy(GetGameObject(), 2.2);
 }
 

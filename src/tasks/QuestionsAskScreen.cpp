@@ -17,6 +17,10 @@ namespace schoolday {
 using platform::GameObject;
 
 namespace {
+// The closing student's cheer and sitting down.
+constexpr double kCheerSeconds = 1.1;
+constexpr double kSitSeconds = 1.0;
+
 QuestionAnswerController* Controller() {
     auto* manager = QuestionAnswerManager::questionAnswerManager.Get();
     return manager ? manager->questionAnswerController.Get() : nullptr;
@@ -128,16 +132,16 @@ platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
         controller->HideAnswerSprites();
         controller->WaitForAnswer();
     }
-    if (LevelManager* level = CurrentLevel()) level->QuestionNo += 1;
+    // Counted now; the level asks the next question once the student has sat.
+    if (LevelManager* level = CurrentLevel()) level->StepDone(kCheerSeconds + kSitSeconds);
     PlayAnimation(CurrentStudent.Get(), "SayYes");
     if (SoundManager::soundManager) SoundManager::soundManager->PlayRightAnswerMusic();
-    co_await platform::Seconds(1.1);
+    co_await platform::Seconds(kCheerSeconds);
 
     PlayAnimation(CurrentStudent.Get(), "Sit_Chair");
-    co_await platform::Seconds(1.0);
+    co_await platform::Seconds(kSitSeconds);
 
     PlayAnimation(CurrentStudent.Get(), "Idle Sit");
-    if (LevelManager* level = CurrentLevel()) StartRoutine(level->SetQuestions());
     GetWorld().Destroy(GetGameObject(), 3.9);
 }
 
