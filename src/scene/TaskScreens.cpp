@@ -192,17 +192,19 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
 void BuildHallDecisionTemplate(World& world, LevelManager& driver) {
     GameObject& screen = MakeTemplate(world, "HallStudentsBadHabits");
     auto& decision = screen.AddComponent<HallMonitorScreen>();
-    GameObject& canvas = MakePanel(world, screen, "HallMonitorCanvas", {640, 170}, {1000, 300}, kPaper);
+    // Beside the student, who stands in the middle of the view, and low: the
+    // card never covers them above the waist.
+    GameObject& canvas = MakePanel(world, screen, "HallMonitorCanvas", {990, 215}, {520, 340}, kPaper);
     decision.HallMonitorCanvas = canvas;
     GameObject& block = world.CreateObject("studentsBadsHabits", &canvas);
-    block.GetTransform().SetPosition({640, 230, 0});
+    block.GetTransform().SetPosition({990, 270, 0});
     StudentsBadHabitsScreen lines;
-    lines.BadHabit1 = MakeLabel(world, block, "BadHabit1", {640, 280}, {940, 50}, "", 34.0f);
-    lines.BadHabit2 = MakeLabel(world, block, "BadHabit2", {640, 230}, {940, 50}, "", 34.0f);
-    lines.BadHabit3 = MakeLabel(world, block, "BadHabit3", {640, 180}, {940, 50}, "", 34.0f);
+    lines.BadHabit1 = MakeLabel(world, block, "BadHabit1", {990, 338}, {490, 64}, "", 28.0f);
+    lines.BadHabit2 = MakeLabel(world, block, "BadHabit2", {990, 270}, {490, 64}, "", 28.0f);
+    lines.BadHabit3 = MakeLabel(world, block, "BadHabit3", {990, 202}, {490, 64}, "", 28.0f);
     decision.studentsBadsHabits.push_back(lines);
-    auto& letGo = MakeButton(world, canvas, "LetGoBtn", {470, 90}, {260, 90}, "Let go");
-    auto& punish = MakeButton(world, canvas, "PunishBtn", {810, 90}, {260, 90}, "Punish");
+    auto& letGo = MakeButton(world, canvas, "LetGoBtn", {865, 105}, {230, 90}, "Let go");
+    auto& punish = MakeButton(world, canvas, "PunishBtn", {1115, 105}, {230, 90}, "Punish");
     if (auto* image = letGo.GetGameObject().GetComponent<platform::Image>()) image->color = kGood;
     if (auto* image = punish.GetGameObject().GetComponent<platform::Image>()) image->color = kBad;
     decision.LetGoBtn = letGo;
