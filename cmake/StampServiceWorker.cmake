@@ -1,7 +1,7 @@
 # Writes WEB_DIR/sw.js from TEMPLATE (web/sw.js) with the build's name and
 # every file of WEB_DIR it keeps with its SHA-256. The name is a hash of all
 # of them (and of the worker itself), so any change to any file makes a new
-# build:
+# build; WEB_DIR/build.txt holds the name alone:
 #
 #     cmake -DWEB_DIR=build/web -DTEMPLATE=web/sw.js -P cmake/StampServiceWorker.cmake
 foreach(required WEB_DIR TEMPLATE)
@@ -11,7 +11,7 @@ foreach(required WEB_DIR TEMPLATE)
 endforeach()
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${WEB_DIR}" "${WEB_DIR}/*")
-list(REMOVE_ITEM files "sw.js" "sw.js.partial")
+list(REMOVE_ITEM files "sw.js" "sw.js.partial" "build.txt" "build.txt.partial")
 # Nothing hidden (editors' and servers' leftovers).
 list(FILTER files EXCLUDE REGEX "(^|/)\\.")
 list(SORT files)
@@ -42,4 +42,8 @@ string(REPLACE "  /* @FILES@ */\n" "${entries}" worker "${worker}")
 # Written whole or not at all: a half-written worker would be a broken build.
 file(WRITE "${WEB_DIR}/sw.js.partial" "${worker}")
 file(RENAME "${WEB_DIR}/sw.js.partial" "${WEB_DIR}/sw.js")
+# The build's name alone, for the page to ask the server which build it
+# has without fetching the worker twice on a first visit (web/page.js).
+file(WRITE "${WEB_DIR}/build.txt.partial" "${build}\n")
+file(RENAME "${WEB_DIR}/build.txt.partial" "${WEB_DIR}/build.txt")
 message(STATUS "sw.js: build ${build}, ${kept} files kept for playing offline")

@@ -114,7 +114,8 @@
 
   // [SECTION] Offline
   // Once the game is on screen, so that nothing here slows its start, the
-  // page asks the server which build it has now (sw.js names it) and, when
+  // page asks the server which build it has now (build.txt names it, a few
+  // bytes where the worker itself is a few KB) and, when
   // that is not the build the service worker keeps, has the worker of that
   // build keep it. A worker's address names its build (sw.js?build=...), so
   // a new build is a new worker at once, not whenever the browser next
@@ -141,8 +142,8 @@
   };
   async function serverBuild() {
     try {
-      const response = await fetch("sw.js", { cache: "no-store" });
-      return response.ok ? (await response.text()).match(/const BUILD = "([0-9a-f]+)"/)?.[1] : null;
+      const response = await fetch("build.txt", { cache: "no-store" });
+      return response.ok ? (await response.text()).match(/^([0-9a-f]+)\s*$/)?.[1] : null;
     } catch (error) {
       // Offline: what is kept is what plays.
       return null;

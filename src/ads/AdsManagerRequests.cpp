@@ -1,10 +1,10 @@
 // The ad-unit network's requests and what each answer does: a banner view
 // with its seven handlers, the interstitial and rewarded loads that store a
 // delivered ad and attach its six handlers, and the reward callback.
-#include <sstream>
 
 #include "ads/AdsManager.h"
 #include "platform/ads/AdServices.h"
+#include "platform/core/NumberText.h"
 
 namespace schoolday {
 
@@ -19,11 +19,7 @@ std::string PaidMessage(const std::string& what, const AdValue& value) {
     return what + " (currency: " + value.CurrencyCode + ", value: " + std::to_string(value.Value);
 }
 
-std::string DecimalAmount(double amount) {
-    std::ostringstream out;
-    out << amount;
-    return out.str();
-}
+std::string DecimalAmount(double amount) { return platform::NumberText(amount); }
 
 // The six per-ad handlers of a loaded full-screen ad; `kind` is
 // "Interstitial ad" or "Rewarded ad".

@@ -1,10 +1,10 @@
 #include "app/Driver.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "app/GameCommands.h"
 #include "platform/automation/FieldJson.h"
@@ -24,10 +24,16 @@ json Driver::Ok() { return {{"ok", true}}; }
 
 namespace {
 
+// Words between runs of white space, as a stream's `>>` reads them.
 std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words;
-    std::istringstream in{std::string(line)};
-    for (std::string word; in >> word;) words.push_back(word);
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && space(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !space(line[i])) ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
+    }
     return words;
 }
 

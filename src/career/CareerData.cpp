@@ -1,10 +1,10 @@
 #include "career/CareerData.h"
 
 #include <climits>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/FileText.h"
 
 namespace schoolday {
 
@@ -114,12 +114,11 @@ bool ParseCareerData(const std::string& text, const std::string& file, CareerDat
 }
 
 bool LoadCareerData(const std::filesystem::path& file, CareerData& career, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (platform::ReadFileText(file, text) != platform::FileRead::Read) {
         error = file.string() + ": cannot be read; it should hold the classes of the career";
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return ParseCareerData(text, file.string(), career, error);
 }
 

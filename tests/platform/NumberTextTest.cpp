@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string_view>
 
 namespace platform {
@@ -53,6 +54,15 @@ TEST(NumberText, ANumberOutOfRangeIsReportedAndLeavesTheValueAlone) {
     EXPECT_EQ(error, std::errc::result_out_of_range);
     EXPECT_EQ(end, text.data() + text.size());
     EXPECT_EQ(value, 3.0f);
+}
+
+// Messages written with NumberText read as they did when a stream wrote them.
+TEST(NumberText, WritesANumberAsAStreamWouldWithoutOne) {
+    for (double value : {0.0, -0.0, 1.0, 0.5, -2.25, 100.0, 1234567.0, 0.0001, 1e-5, 3.14159265, 1e21, 0.1 + 0.2}) {
+        std::ostringstream stream;
+        stream << value;
+        EXPECT_EQ(NumberText(value), stream.str()) << value;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/Driving.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/log/Log.h"
 #include "platform/store/SqliteStore.h"
@@ -60,7 +61,9 @@ PixelRect PanelInWindow(GameProcess& game, const std::string& panel, const std::
 
 std::filesystem::path SaveAtDay(const std::filesystem::path& dir, int storedDay) {
     std::filesystem::create_directories(dir);
-    const auto file = dir / ("day" + std::to_string(storedDay) + ".sqlite");
+    // The process id keeps two test processes that run side by side off one
+    // file: the game lets only one copy at a time save to a store.
+    const auto file = dir / ("day" + std::to_string(storedDay) + "-" + std::to_string(getpid()) + ".sqlite");
     std::filesystem::remove(file);
     platform::Log log;
     log.SetEchoToStderr(false);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/log/Log.h"
 #include "platform/store/SqliteStore.h"
 #include "tests/render/PngReader.h"
@@ -79,7 +81,8 @@ protected:
     // with `allClasses` every class is open to take.
     std::unique_ptr<WindowProcess> GameOnDay(int day, bool allClasses = false) {
         const fs::path store = fs::path(SCHOOLDAY_SCREENSHOTS) /
-                               ("store-day-" + std::to_string(day) + (allClasses ? "-all" : "") + ".sqlite");
+                               ("store-day-" + std::to_string(day) + (allClasses ? "-all-" : "-") +
+                                std::to_string(getpid()) + ".sqlite");
         fs::create_directories(store.parent_path());
         fs::remove(store);
         {

@@ -1,10 +1,11 @@
 #include "platform/analytics/AnalyticsService.h"
 
 #include <cctype>
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/FileText.h"
 
 namespace platform::analytics {
 
@@ -31,9 +32,7 @@ bool AnalyticsService::Send(std::string_view name, std::optional<Parameter> para
 
     std::error_code ignored;
     if (eventFile_.has_parent_path()) std::filesystem::create_directories(eventFile_.parent_path(), ignored);
-    std::ofstream out(eventFile_, std::ios::app);
-    out << line.dump() << '\n';
-    return static_cast<bool>(out);
+    return AppendFileText(eventFile_, line.dump() + '\n');
 }
 
 }  // namespace platform::analytics

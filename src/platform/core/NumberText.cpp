@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -41,6 +42,12 @@ std::from_chars_result FromChars(const char* first, const char* last, float& val
 
 std::from_chars_result FromChars(const char* first, const char* last, double& value) {
     return Read<double>(first, last, value, std::strtod);
+}
+
+std::string NumberText(double value) {
+    char text[32];
+    const int size = std::snprintf(text, sizeof text, "%g", value);
+    return std::string(text, size > 0 ? static_cast<std::size_t>(size) : 0);
 }
 
 }  // namespace platform

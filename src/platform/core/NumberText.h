@@ -10,13 +10,20 @@
 //
 // As with from_chars, a number out of range answers result_out_of_range
 // and leaves the value as it was.
+//
+// NumberText(value) writes a number as a stream's `<<` does (six
+// significant digits, "%g"), without the streams: in the browser they bring
+// the whole locale library into the download.
 #pragma once
 
 #include <charconv>
+#include <string>
 
 namespace platform {
 
 std::from_chars_result FromChars(const char* first, const char* last, float& value);
 std::from_chars_result FromChars(const char* first, const char* last, double& value);
+
+std::string NumberText(double value);
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "scene/content/ContentSource.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/core/FileText.h"
 #include "scene/content/ContentSizeLimits.h"
 #include "scene/content/EmbeddedContent.h"
 
@@ -54,10 +52,12 @@ ContentText ReadContentFile(const std::filesystem::path& file, std::string_view 
     // Refused before it is read: a huge file must not fill the memory first.
     if (std::optional<ContentError> tooBig = CheckContentFileSize(name, std::filesystem::file_size(file, error)))
         return ContentText{name, {}, tooBig};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Failed(name, "cannot be opened; check that the game may read it");
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return Failed(name, "cannot be read; check the file and the disk");
+    std::string text;
+    switch (platform::ReadFileText(file, text)) {
+        case platform::FileRead::NotOpened: return Failed(name, "cannot be opened; check that the game may read it");
+        case platform::FileRead::NotRead: return Failed(name, "cannot be read; check the file and the disk");
+        case platform::FileRead::Read: break;
+    }
     return ContentText{name, std::move(text), std::nullopt};
 }
 

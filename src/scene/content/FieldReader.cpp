@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
+#include "platform/core/NumberText.h"
 #include "scene/content/JsonKind.h"
 #include "scene/content/PictureFactory.h"
 
@@ -21,11 +21,7 @@ std::string Quoted(const std::vector<std::string_view>& names) {
     return list;
 }
 
-std::string Number(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
+std::string Number(double value) { return platform::NumberText(value); }
 }  // namespace
 
 std::string FieldPath(const std::string& path, std::string_view key) {
