@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "platform/log/Log.h"

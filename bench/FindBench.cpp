@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "platform/automation/PathPattern.h"

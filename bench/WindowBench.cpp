@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/Window.h"

@@ -54,9 +54,10 @@ function(schoolday_web_library name)
   target_link_libraries(${name} PUBLIC schoolday_web_options)
 endfunction()
 
-# SQLite has no browser build here; BrowserStore keeps progress instead.
+# SQLite has no browser build here, nor a second copy of the game on one
+# save; BrowserStore keeps progress instead.
 file(GLOB_RECURSE platform_sources CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER platform_sources EXCLUDE REGEX ".*/SqliteStore\\.cpp$")
+list(FILTER platform_sources EXCLUDE REGEX ".*/(SqliteStore|StoreLock)\\.cpp$")
 schoolday_web_library(schoolday_platform ${platform_sources})
 
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
@@ -84,7 +85,7 @@ target_compile_options(schoolday_web_stb PRIVATE ${SCHOOLDAY_WEB_OPTIMIZE} -w)
 
 include(cmake/HostTools.cmake)
 
-# Screenshots are the page's business (PNG needs zlib, which has no browser build here).
+# Screenshots are the page's business.
 file(GLOB render_sources CONFIGURE_DEPENDS src/render/*.cpp)
 list(FILTER render_sources EXCLUDE REGEX ".*/PngWriter\\.cpp$")
 set(baked_font "${CMAKE_BINARY_DIR}/generated/BakedFontData.cpp")
@@ -103,6 +104,7 @@ target_link_libraries(schoolday_audio PUBLIC schoolday_platform)
 file(GLOB app_sources CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER app_sources EXCLUDE REGEX ".*/(Main|WindowMain|ScreenshotCommand)\\.cpp$")
 add_executable(schoolday_web ${app_sources})
+set_source_files_properties(src/app/GameIdentity.cpp PROPERTIES COMPILE_DEFINITIONS SCHOOLDAY_VERSION="${PROJECT_VERSION}")
 target_link_libraries(schoolday_web PRIVATE schoolday_game schoolday_render schoolday_audio)
 target_compile_options(schoolday_web PRIVATE ${SCHOOLDAY_WEB_OPTIMIZE_GAME})
 

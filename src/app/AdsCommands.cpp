@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "career/StoreManager.h"
 #include "flow/GameConstants.h"

@@ -1,5 +1,7 @@
 #include "app/BrowserCommands.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/WindowCommands.h"
 #include "platform/camera/Camera.h"

@@ -1,5 +1,7 @@
 #include "app/BrowserGame.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/BrowserCommands.h"
 #include "app/BrowserPage.h"
 #include "app/WindowCommands.h"

@@ -6,6 +6,8 @@
 #include <istream>
 #include <ostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameCommands.h"
 #include "platform/automation/FieldJson.h"
 #include "platform/automation/ObjectAddress.h"

@@ -1,5 +1,7 @@
 #include "app/GameReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "day/GamePlayHandler.h"
 #include "day/LevelManager.h"
 #include "flow/GameManager.h"

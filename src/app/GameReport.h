@@ -2,7 +2,7 @@
 // and the current day's task driver fields when a day is being played.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/automation/FieldJson.h"
 

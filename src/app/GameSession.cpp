@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "app/GameIdentity.h"
 #include "platform/appinfo/DesktopAppInfo.h"
 #include "platform/random/Random.h"
 #ifdef __EMSCRIPTEN__
@@ -15,6 +16,7 @@ namespace schoolday::app {
 
 GameSession::GameSession(const Options& options, bool echoLogToStderr, std::unique_ptr<platform::AudioDevice> audio) {
     platform::RuntimeOptions runtimeOptions;
+    runtimeOptions.identity = GameIdentity();
     runtimeOptions.audio = std::move(audio);
     runtimeOptions.seed = options.seed ? *options.seed : platform::Random::FreshSeed();
     runtimeOptions.echoLogToStderr = echoLogToStderr;

@@ -9,6 +9,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/Driver.h"
+#include "app/GameIdentity.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
 #ifdef SCHOOLDAY_WITH_WINDOW
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << "schoolday " << SCHOOLDAY_VERSION << "\n";
+        std::cout << "schoolday " << GameIdentity().version << "\n";
         return 0;
     }
     if (options.checkContent) return RunContentCheck(options, std::cout);

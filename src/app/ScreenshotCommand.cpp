@@ -1,6 +1,8 @@
 // screenshot FILE: draws the game as it stands and saves the frame as PNG.
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/WindowApp.h"
 #include "app/WindowCommands.h"

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "day/GamePlayHandler.h"
 #include "day/LevelManager.h"

@@ -7,6 +7,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "app/GameIdentity.h"
 #include "app/WindowInput.h"
 
 namespace schoolday::app {
@@ -43,7 +44,7 @@ GLFWwindow* CreateEsWindow(glm::ivec2 size, int samples, int creationApi) {
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, creationApi);
-    return glfwCreateWindow(size.x, size.y, "Schoolday", nullptr, nullptr);
+    return glfwCreateWindow(size.x, size.y, GameIdentity().productName.c_str(), nullptr, nullptr);
 }
 
 #ifndef __EMSCRIPTEN__

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/WindowApp.h"
 #include "platform/automation/ObjectAddress.h"

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/WindowApp.h"
 #include "app/WindowCommands.h"

@@ -7,22 +7,17 @@
 
 namespace schoolday {
 
-platform::Ref<CareerEarningsToast> CareerEarningsToast::careerEarningsToast;
-
 namespace {
 // However large the change, the count takes at most this many steps.
 constexpr int kMostSteps = 12;
 constexpr double kStepSeconds = 0.07;
 }  // namespace
 
-void CareerEarningsToast::OnCreate() {
-    if (!careerEarningsToast) careerEarningsToast = this;
-}
-
 std::string CareerEarningsToast::EarningsText(int total) { return "Career earnings: " + std::to_string(total); }
 
 void CareerEarningsToast::Show(int from, int to) {
     if (Screen) Screen->SetActive(true);
+    // A new count takes over from one still running.
     StartRoutine(CountUp(from, to));
 }
 

@@ -1,7 +1,8 @@
-// CareerEarningsToast: the career earnings counting up on screen after a
-// Collect, a coin sound on every step, over whatever screen comes next;
-// it stays a moment and goes. Class selection keeps the total on show too
-// (CareerSummaryView).
+// CareerEarningsToast: the career earnings counting up on a label, a coin
+// sound on every step. With an overlay (Screen) it is the count that
+// follows a task's Collect over whatever screen comes next: it stays a
+// moment and goes. Without one it counts where it stands, as class
+// selection's total does (CareerSummaryView).
 #pragma once
 
 #include <string>
@@ -18,12 +19,11 @@ public:
     static constexpr std::string_view kTypeName = "CareerEarningsToast";
 
     platform::Ref<platform::Text> CareerSalaryText;
-    // The overlay the total is drawn on, up only while it shows.
+    // The overlay the total is drawn on, up only while it shows; none for a
+    // label that stays.
     platform::Ref<platform::GameObject> Screen;
     // Seconds the final total stays.
     float Stay = 1.0f;
-
-    static platform::Ref<CareerEarningsToast> careerEarningsToast;
 
     // Counts from `from` to `to` (both career totals).
     void Show(int from, int to);
@@ -32,9 +32,6 @@ public:
     static std::string EarningsText(int total);
 
     void Reflect(platform::FieldVisitor& v) override;
-
-protected:
-    void OnCreate() override;
 
 private:
     platform::Routine CountUp(int from, int to);

@@ -4,6 +4,7 @@
 // a day's Collect).
 #pragma once
 
+#include "career/CareerEarningsToast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Text.h"
@@ -16,6 +17,8 @@ public:
 
     platform::Ref<platform::Text> DayText;
     platform::Ref<platform::Text> CareerSalaryText;
+    // The count on that label.
+    platform::Ref<CareerEarningsToast> Earnings;
 
     void Reflect(platform::FieldVisitor& v) override;
 

@@ -1,5 +1,6 @@
 #include "day/DecisionMoment.h"
 
+#include "day/TaskKinds.h"
 #include "presentation/DecisionStamp.h"
 #include "presentation/SoundManager.h"
 
@@ -9,8 +10,7 @@ using Task = LevelManager::GamePlayTaskState;
 
 void DecisionMoment(Task task, bool right) {
     if (DecisionStamp::decisionStamp) DecisionStamp::decisionStamp->Land(right);
-    const bool hasOwnSound = task == Task::AskQuestions || task == Task::FindCheater;
-    if (hasOwnSound || !SoundManager::soundManager) return;
+    if (!KindOf(task).verdictSound || !SoundManager::soundManager) return;
     if (right)
         SoundManager::soundManager->PlayRightAnswerMusic();
     else

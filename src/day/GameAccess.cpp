@@ -1,8 +1,9 @@
 #include "day/GameAccess.h"
 
 #include "day/GamePlayHandler.h"
+#include "day/LevelManager.h"
 #include "flow/GameManager.h"
-#include "platform/animation/Animator.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 
@@ -15,22 +16,6 @@ LevelManager* CurrentLevel() {
     return gameplay ? gameplay->CurrentSpawnedLevel() : nullptr;
 }
 
-bool DayIsPaused() {
-    return GameManager::gameManager && GameManager::gameManager->CurrentState == GameState::LevelPaused;
-}
-
-void PlayAnimation(platform::GameObject* figure, std::string_view state) {
-    if (!figure) return;
-    if (auto* animator = figure->GetComponent<platform::Animator>()) animator->Play(state);
-}
-
-void SetRootMotion(platform::GameObject* figure, bool on) {
-    if (!figure) return;
-    if (auto* animator = figure->GetComponent<platform::Animator>()) animator->applyRootMotion = on;
-}
-
-void SetActive(platform::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+TaskHost* CurrentTaskHost() { return CurrentLevel(); }
 
 }  // namespace schoolday

@@ -5,6 +5,7 @@
 #include "day/LevelManager.h"
 #include "day/PlayerTurn.h"
 #include "day/TaskInstruction.h"
+#include "day/TaskKinds.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
 #include "platform/Runtime.h"
@@ -72,7 +73,7 @@ LevelManager* GamePlayHandler::CurrentSpawnedLevel() const {
 void GamePlayHandler::TapToStartGame() {
     LevelManager* level = CurrentSpawnedLevel();
     if (!level) return;
-    if (level->CurrentState != LevelManager::GamePlayTaskState::HallMonitor && level->GamePlayCam)
+    if (!KindOf(level->CurrentState).inHallway && level->GamePlayCam)
         Runtime::Current().Tweens().Move(*level->GamePlayCam, kClassroomCameraStart, 0.5f, platform::Ease::InSine,
                                          platform::Space::Local);
     level->StartGamePlay();

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "flow/GameplayScreen.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,7 @@ namespace schoolday {
 class LevelManager;
 class TaskInstruction;
 
-class GamePlayHandler : public platform::ComponentOf<GamePlayHandler> {
+class GamePlayHandler : public platform::ComponentOf<GamePlayHandler>, public GameplayScreen {
 public:
     static constexpr std::string_view kTypeName = "GamePlayHandler";
     using ObjectRef = platform::Ref<platform::GameObject>;
@@ -49,12 +50,21 @@ public:
     void SpawnLevel();
     // The driver of the level being played, or null between days.
     LevelManager* CurrentSpawnedLevel() const;
-    platform::GameObject* SpawnedLevelObject() const { return SpawnedLevel.Get(); }
+    platform::GameObject* SpawnedLevelObject() const override { return SpawnedLevel.Get(); }
     void TapToStartGame();
     void ShowLevelComplete();
     void GPButtonShow();
-    void GPButtonsHide();
-    void Pause();
+    void GPButtonsHide() override;
+    void Pause() override;
+
+    // What the menus and the pause menu see of it (flow/GameplayScreen.h).
+    const ObjectRef& StaticProps() const override { return Environment_StaticProps; }
+    const ObjectRef& PropsForClassSelection() const override { return Environment_PropsForClassSelection; }
+    const ObjectRef& Walls() const override { return ClassRoomWalls; }
+    const ObjectRef& ClassTeacher() const override { return TeacherForClass; }
+    const ObjectRef& HallTeacher() const override { return TeacherForHall; }
+    platform::Button* PauseButton() const override { return PauseBtn.Get(); }
+    const ObjectRef& PauseMenuObject() const override { return PauseMenu; }
 
     // Which template a stored day counter plays. Once every authored day has
     // been played the days come round again from the first, so the career

@@ -8,6 +8,7 @@
 #include "day/GameAccess.h"
 #include "day/PlayerTurn.h"
 #include "day/LevelManager.h"
+#include "day/TaskKinds.h"
 #include "platform/Runtime.h"
 #include "tasks/PaperCheckScreen.h"
 #include "tasks/PaperCheckScreenWithoutSprites.h"
@@ -43,11 +44,16 @@ void FitToBox(platform::RawImage& picture) {
 }
 }  // namespace
 
-platform::Routine LevelManager::SetPaper() { return HandIn(HandInKind::Papers); }
-platform::Routine LevelManager::SetDrawing() { return HandIn(HandInKind::Drawings); }
-platform::Routine LevelManager::SetPaperWithoutSprites() { return HandIn(HandInKind::TextPapers); }
+platform::Routine LevelManager::SetPaper() { return HandIn(GamePlayTaskState::CheckPapers); }
+platform::Routine LevelManager::SetDrawing() { return HandIn(GamePlayTaskState::CheckDrawing); }
+platform::Routine LevelManager::SetPaperWithoutSprites() { return HandIn(GamePlayTaskState::CheckPapersWithoutSprites); }
 
-platform::Routine LevelManager::HandIn(HandInKind kind) {
+platform::GameObject* LevelManager::NextInLine() const {
+    const std::size_t next = static_cast<std::size_t>(studentNo) + 1;
+    return next < kStudentsPerTask && next < Students.size() ? Students[next].Get() : nullptr;
+}
+
+platform::Routine LevelManager::HandIn(GamePlayTaskState kind) {
     if (studentNo >= kStudentsPerTask) {
         EndHandInTask(kind);
         co_return;
@@ -88,8 +94,7 @@ platform::Routine LevelManager::HandIn(HandInKind kind) {
         // Back in the hand, for when the work is handed back.
         paper->GetTransform().SetLocalPosition(held);
     }
-    const ObjectRef& screenTemplate =
-        kind == HandInKind::Papers ? SinglePaper : kind == HandInKind::Drawings ? DrawingPaper : SinglePaper_WithoutSprites;
+    const ObjectRef& screenTemplate = this->*KindOf(kind).screen;
     if (!screenTemplate) co_return;
     platform::GameObject& screen = GetWorld().Instantiate(*screenTemplate, GetGameObject());
     FillPaperScreen(screen, kind);
@@ -105,9 +110,9 @@ void LevelManager::FrameTheHandIn() {
     tweens.Rotate(*GamePlayCam, kCameraFramingAngles, kFramingSeconds, Ease::OutQuart, Space::Local);
 }
 
-void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind) {
+void LevelManager::FillPaperScreen(platform::GameObject& screen, GamePlayTaskState kind) {
     const std::size_t index = static_cast<std::size_t>(studentNo);
-    if (kind == HandInKind::TextPapers) {
+    if (kind == GamePlayTaskState::CheckPapersWithoutSprites) {
         auto* sheet = screen.GetComponent<PaperCheckScreenWithoutSprites>();
         if (!sheet || index >= SinglePaperWithoutSprites.size()) return;
         const auto& questions = SinglePaperWithoutSprites[index].PaperQuestionWithoutSprites;
@@ -121,14 +126,14 @@ void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind
         return;
     }
     auto* sheet = screen.GetComponent<PaperCheckScreen>();
-    const auto& papers = kind == HandInKind::Papers ? paperQuestions : drawingPapers;
+    const auto& papers = kind == GamePlayTaskState::CheckPapers ? paperQuestions : drawingPapers;
     if (!sheet || index >= papers.size()) return;
     const auto& questions = papers[index].paperQuestions;
     for (std::size_t k = 0; k < questions.size() && k < sheet->paperCheckQuestions.size(); ++k) {
         auto& row = sheet->paperCheckQuestions[k];
         if (row.QuestionImage) {
             row.QuestionImage->texture = questions[k].QuestionImage ? questions[k].QuestionImage->texture : nullptr;
-            if (kind == HandInKind::Drawings) FitToBox(*row.QuestionImage);
+            if (kind == GamePlayTaskState::CheckDrawing) FitToBox(*row.QuestionImage);
         }
         if (row.QuestionDiscription) row.QuestionDiscription->text = questions[k].QuestionDescription;
         row.RightAnswer = questions[k].RightAnswer;
@@ -137,12 +142,12 @@ void LevelManager::FillPaperScreen(platform::GameObject& screen, HandInKind kind
     }
 }
 
-void LevelManager::EndHandInTask(HandInKind kind) {
+void LevelManager::EndHandInTask(GamePlayTaskState kind) {
     studentNo = 0;
     LevelsTask += 1;
     if (GamePlayCam) {
         auto& tweens = platform::Runtime::Current().Tweens();
-        tweens.Move(*GamePlayCam, kCameraAtDesk, 0.1f, kind == HandInKind::Papers ? Ease::InSine : Ease::Linear,
+        tweens.Move(*GamePlayCam, kCameraAtDesk, 0.1f, kind == GamePlayTaskState::CheckPapers ? Ease::InSine : Ease::Linear,
                     Space::Local);
         tweens.Rotate(*GamePlayCam, kCameraFacingDesk, 0.1f, Ease::InSine, Space::Local);
     }

@@ -4,6 +4,8 @@
 #include "day/GamePlayHandler.h"
 #include "day/PlayerTurn.h"
 #include "day/TaskInstruction.h"
+#include "day/ScoreTally.h"
+#include "day/TaskKinds.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
 #include "tasks/FindCheaterController.h"
@@ -13,17 +15,7 @@ namespace schoolday {
 
 using Task = LevelManager::GamePlayTaskState;
 
-std::string_view EnumName(Task task) {
-    switch (task) {
-        case Task::FindCheater: return "FindCheater";
-        case Task::HallMonitor: return "HallMonitor";
-        case Task::CheckPapers: return "CheckPapers";
-        case Task::CheckDrawing: return "CheckDrawing";
-        case Task::AskQuestions: return "AskQuestions";
-        case Task::CheckPapersWithoutSprites: return "CheckPapersWithoutSprites";
-    }
-    return "Unknown";
-}
+std::string_view EnumName(Task task) { return KindOf(task).name; }
 
 bool LevelManager::HallwayZForClass(int classIndex, float& z) {
     static constexpr float kHallwayZ[] = {0.0f, -11.5f, -22.5f, -33.5f};
@@ -32,16 +24,10 @@ bool LevelManager::HallwayZForClass(int classIndex, float& z) {
     return true;
 }
 
+// A kind without a flag of its own needs no content of the day.
 bool LevelManager::HasContentFor(Task task) const {
-    switch (task) {
-        case Task::FindCheater: return FindCheaters;
-        case Task::HallMonitor: return HallMonitor;
-        case Task::CheckPapers: return ContainPaper;
-        case Task::CheckDrawing: return ContainDrawing;
-        case Task::AskQuestions: return ContainQuestion;
-        case Task::CheckPapersWithoutSprites: return ContainPaperWithoutSprites;
-    }
-    return false;
+    const TaskKind& kind = KindOf(task);
+    return kind.contentFlag ? this->*kind.contentFlag : kind.setUp != nullptr;
 }
 
 void LevelManager::OnCreate() {
@@ -58,7 +44,7 @@ void LevelManager::OnCreate() {
     GamePlayTeachers();
 }
 
-void LevelManager::Arrange(const Arrangement& groups) {
+void LevelManager::Arrange(const TaskGroups& groups) {
     SetActive(Character_SitChairs, groups.sitChairs);
     SetActive(Characters_StandinLine, groups.standInLine);
     SetActive(Characters_Sit_FindCheater, groups.sitFindCheater);
@@ -66,41 +52,16 @@ void LevelManager::Arrange(const Arrangement& groups) {
 }
 
 // The groups for the first task, and its start prompt, before the player taps.
-// Every kind of day says what it is about: the marking days with the first
-// prompt, the question days with the fourth.
 void LevelManager::OnStart() {
     if (!HasContentFor(CurrentState)) return;
+    const TaskKind& kind = KindOf(CurrentState);
+    Arrange(kind.groups);
     GamePlayHandler* gameplay = CurrentGameplay();
-    auto showPrompt = [gameplay](std::size_t index) {
-        if (gameplay && index < gameplay->GamePlayStartBtn_Text.size()) SetActive(gameplay->GamePlayStartBtn_Text[index], true);
-    };
-    auto hideCrossHair = [gameplay] {
-        if (gameplay) SetActive(gameplay->CrossHair, false);
-    };
-    switch (CurrentState) {
-        case Task::CheckPapers:
-        case Task::CheckDrawing:
-        case Task::CheckPapersWithoutSprites:
-            // The class stays at its desks while the line hands in.
-            Arrange({true, true, false, false});
-            hideCrossHair();
-            showPrompt(0);
-            break;
-        case Task::AskQuestions:
-            Arrange({true, false, false, false});
-            hideCrossHair();
-            showPrompt(3);
-            break;
-        case Task::FindCheater:
-            Arrange({false, false, true, false});
-            showPrompt(1);
-            break;
-        case Task::HallMonitor:
-            Arrange({false, false, false, true});
-            hideCrossHair();
-            showPrompt(2);
-            break;
-    }
+    if (!gameplay) return;
+    if (!kind.aims) SetActive(gameplay->CrossHair, false);
+    const auto& prompts = gameplay->GamePlayStartBtn_Text;
+    if (kind.startPrompt >= 0 && static_cast<std::size_t>(kind.startPrompt) < prompts.size())
+        SetActive(prompts[static_cast<std::size_t>(kind.startPrompt)], true);
 }
 
 void LevelManager::StartGamePlay() {
@@ -112,33 +73,10 @@ void LevelManager::StartGamePlay() {
     GamePlayTeachers();
     if (!HasContentFor(CurrentState)) return;
 
-    switch (CurrentState) {
-        case Task::CheckPapers:
-        case Task::CheckDrawing:
-        case Task::CheckPapersWithoutSprites:
-            SetActive(GamePlayCam, true);
-            // The class stays at its desks while the line hands in.
-            Arrange({true, true, false, false});
-            if (CurrentState == Task::CheckPapers) StartRoutine(SetPaper());
-            if (CurrentState == Task::CheckDrawing) StartRoutine(SetDrawing());
-            if (CurrentState == Task::CheckPapersWithoutSprites) StartRoutine(SetPaperWithoutSprites());
-            break;
-        case Task::AskQuestions:
-            SetActive(GamePlayCam, true);
-            Arrange({true, false, false, false});
-            StartRoutine(SetQuestions());
-            break;
-        case Task::FindCheater:
-            SetActive(GamePlayCam, true);
-            Arrange({false, false, true, false});
-            FindCheaterInClass();
-            break;
-        case Task::HallMonitor:
-            SetActive(GamePlayCam, false);
-            Arrange({false, false, false, true});
-            StartRoutine(MonitorHall());
-            break;
-    }
+    const TaskKind& kind = KindOf(CurrentState);
+    SetActive(GamePlayCam, !kind.inHallway);
+    Arrange(kind.groups);
+    if (kind.setUp) kind.setUp(*this);
     // After the routine's first step: the task opens with its instruction
     // in sight, even while the first student walks up.
     ShowTaskInstruction(*this);
@@ -159,33 +97,25 @@ void LevelManager::FindCheaterInClass() {
 void LevelManager::GamePlayTeachers() {
     GamePlayHandler* gameplay = CurrentGameplay();
     if (!gameplay) return;
-    const bool inHall = CurrentState == Task::HallMonitor;
+    const bool inHall = KindOf(CurrentState).inHallway;
     SetActive(gameplay->TeacherForHall, inHall);
     SetActive(gameplay->TeacherForClass, !inHall);
 }
 
 void LevelManager::StepDone(double after) {
-    switch (CurrentState) {
-        case Task::CheckPapers:
-        case Task::CheckDrawing:
-        case Task::CheckPapersWithoutSprites: studentNo += 1; break;
-        case Task::AskQuestions: QuestionNo += 1; break;
-        case Task::HallMonitor: HallStudentNo += 1; break;
-        case Task::FindCheater: return;
+    switch (KindOf(CurrentState).steps) {
+        case TaskSteps::HandIn: studentNo += 1; break;
+        case TaskSteps::Question: QuestionNo += 1; break;
+        case TaskSteps::HallStudent: HallStudentNo += 1; break;
+        case TaskSteps::None: return;
     }
     StartRoutine(NextStep(after));
 }
 
+// The kind's set-up step, run again for the next student or question.
 platform::Routine LevelManager::NextStep(double after) {
     if (after > 0.0) co_await platform::Seconds(after);
-    switch (CurrentState) {
-        case Task::CheckPapers: StartRoutine(SetPaper()); break;
-        case Task::CheckDrawing: StartRoutine(SetDrawing()); break;
-        case Task::CheckPapersWithoutSprites: StartRoutine(SetPaperWithoutSprites()); break;
-        case Task::AskQuestions: StartRoutine(SetQuestions()); break;
-        case Task::HallMonitor: StartRoutine(MonitorHall()); break;
-        case Task::FindCheater: break;
-    }
+    if (const auto setUp = KindOf(CurrentState).setUp) setUp(*this);
 }
 
 void LevelManager::CheckForDayComplete() {
@@ -196,6 +126,46 @@ void LevelManager::CheckForDayComplete() {
     } else if (GameManager::gameManager) {
         GameManager::gameManager->ChangeGameState(GameState::TaskComplete);
     }
+}
+
+void LevelManager::Decide(bool right) { ScoreDecision(*this, right); }
+
+void LevelManager::EndTask() {
+    LevelsTask += 1;
+    CheckForDayComplete();
+}
+
+void LevelManager::AskPlayer(std::string_view step) { schoolday::AskPlayer(step); }
+void LevelManager::PlayerWatches() { schoolday::PlayerWatches(); }
+
+namespace {
+platform::GameObject* At(const std::vector<LevelManager::ObjectRef>& figures, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= figures.size()) return nullptr;
+    return figures[static_cast<std::size_t>(index)].Get();
+}
+}  // namespace
+
+platform::GameObject* LevelManager::HandInStudent() const { return At(Students, studentNo); }
+platform::GameObject* LevelManager::HallStudent() const { return At(HallStudents, HallStudentNo); }
+
+platform::GameObject* LevelManager::CrossHair() const {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->CrossHair.Get() : nullptr;
+}
+
+platform::Image* LevelManager::CrossHairFill() const {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->CrossHairFillImage.Get() : nullptr;
+}
+
+platform::GameObject* LevelManager::GetOutText() const {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->GetOut_Text.Get() : nullptr;
+}
+
+platform::GameObject* LevelManager::AimingInput() const {
+    GamePlayHandler* gameplay = CurrentGameplay();
+    return gameplay ? gameplay->FindCheatersTaskInputController.Get() : nullptr;
 }
 
 void LevelManager::Reflect(platform::FieldVisitor& v) {

@@ -6,16 +6,20 @@
 // finished task or day.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "tasks/CustomModals.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 
-class LevelManager : public platform::ComponentOf<LevelManager> {
+struct TaskGroups;
+
+class LevelManager : public platform::ComponentOf<LevelManager>, public TaskHost {
 public:
     static constexpr std::string_view kTypeName = "LevelManager";
     using ObjectRef = platform::Ref<platform::GameObject>;
@@ -28,13 +32,14 @@ public:
         AskQuestions = 4,
         CheckPapersWithoutSprites = 5,
     };
+    // How many kinds the game has: each has one row in TaskKinds.cpp.
+    static constexpr std::size_t kTaskKindCount = 6;
 
     GamePlayTaskState CurrentState = GamePlayTaskState::FindCheater;
     GamePlayTaskState Task1 = GamePlayTaskState::FindCheater;
     GamePlayTaskState Task2 = GamePlayTaskState::CheckPapers;
     GamePlayTaskState Task3 = GamePlayTaskState::HallMonitor;
     int Salary = 0;
-    int studentNo = 0;
     std::vector<ObjectRef> Students;
     std::vector<CustomModals::SinglePaper> paperQuestions;
     ObjectRef SinglePaper;
@@ -42,7 +47,6 @@ public:
     std::vector<CustomModals::SinglePaper> drawingPapers;
     ObjectRef DrawingPaper;
     bool ContainDrawing = false;
-    int QuestionNo = 0;
     std::vector<CustomModals::SingleQuestion> singleQuestions;
     ObjectRef Question_Ask;
     bool ContainQuestion = false;
@@ -50,7 +54,6 @@ public:
     ObjectRef SinglePaper_WithoutSprites;
     bool ContainPaperWithoutSprites = false;
     bool FindCheaters = false;
-    int HallStudentNo = 0;
     std::vector<ObjectRef> HallStudents;
     std::vector<CustomModals::SingleStudentHabit> singleStudentHabits;
     ObjectRef HallStudentsBadHabits;
@@ -72,12 +75,6 @@ public:
     platform::Routine SetPaperWithoutSprites();
     platform::Routine SetQuestions();
     platform::Routine MonitorHall();
-    // A task screen's one call once its student or question is done: the
-    // level counts it at once and, `after` seconds later, starts its own
-    // next step (the next hand-in, question or hallway student, or the end
-    // of the task). The step runs on the level, so the screen may go
-    // whenever it likes.
-    void StepDone(double after = 0.0);
     void FindCheaterInClass();
     void GamePlayTeachers();
     void CheckForDayComplete();
@@ -88,6 +85,27 @@ public:
     // no hallway place of its own and the group stays where it is.
     static bool HallwayZForClass(int classIndex, float& z);
 
+    // What the tasks ask of the day and report to it (tasks/TaskHost.h).
+    void Decide(bool right) override;
+    void EndTask() override;
+    void AskPlayer(std::string_view step = {}) override;
+    void PlayerWatches() override;
+    int HandInIndex() const override { return studentNo; }
+    int HallIndex() const override { return HallStudentNo; }
+    int QuestionIndex() const override { return QuestionNo; }
+    void StepDone(double after = 0.0) override;
+    platform::GameObject* HandInStudent() const override;
+    platform::GameObject* NextInLine() const override;
+    platform::GameObject* HallStudent() const override;
+    platform::GameObject* HallCamera() const override { return HallCam.Get(); }
+    platform::GameObject* ClassroomCamera() const override { return GamePlayCam.Get(); }
+    platform::GameObject* ClassAtTest() const override { return Characters_Sit_FindCheater.Get(); }
+    platform::GameObject* CrossHair() const override;
+    platform::Image* CrossHairFill() const override;
+    platform::GameObject* GetOutText() const override;
+    platform::GameObject* AimingInput() const override;
+    platform::Component& HostComponent() override { return *this; }
+
     void Reflect(platform::FieldVisitor& v) override;
 
 protected:
@@ -95,17 +113,20 @@ protected:
     void OnStart() override;
 
 private:
-    enum class HandInKind { Papers, Drawings, TextPapers };
-    platform::Routine HandIn(HandInKind kind);
-    void FillPaperScreen(platform::GameObject& screen, HandInKind kind);
+    // The counters StepDone moves on; reflected under these names. The
+    // hand-in resets its own; the other two are not reset.
+    int studentNo = 0;
+    int QuestionNo = 0;
+    int HallStudentNo = 0;
+
+    // The hand-in of a marking kind: papers, drawings or text-only papers.
+    platform::Routine HandIn(GamePlayTaskState kind);
+    void FillPaperScreen(platform::GameObject& screen, GamePlayTaskState kind);
+    void EndHandInTask(GamePlayTaskState kind);
     void FrameTheHandIn();
     platform::Routine NextStep(double after);
-    void EndHandInTask(HandInKind kind);
 
-    struct Arrangement {
-        bool sitChairs, standInLine, sitFindCheater, standHallMonitor;
-    };
-    void Arrange(const Arrangement& groups);
+    void Arrange(const TaskGroups& groups);
 };
 
 std::string_view EnumName(LevelManager::GamePlayTaskState task);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "day/DecisionMoment.h"
+#include "day/TaskKinds.h"
 #include "platform/core/GameObject.h"
 
 namespace schoolday {
@@ -40,16 +41,6 @@ void ScoreDecision(LevelManager& level, bool right) {
     DecisionMoment(level.CurrentState, right);
 }
 
-std::string_view TaskTitle(Task task) {
-    switch (task) {
-        case Task::FindCheater: return "Find the cheater";
-        case Task::HallMonitor: return "Hallway";
-        case Task::CheckPapers: return "Papers";
-        case Task::CheckDrawing: return "Drawings";
-        case Task::AskQuestions: return "Questions";
-        case Task::CheckPapersWithoutSprites: return "Written answers";
-    }
-    return "Task";
-}
+std::string_view TaskTitle(Task task) { return KindOf(task).title; }
 
 }  // namespace schoolday

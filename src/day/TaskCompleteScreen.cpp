@@ -5,6 +5,7 @@
 #include "day/GameAccess.h"
 #include "day/GamePlayHandler.h"
 #include "day/TaskInstruction.h"
+#include "day/TaskKinds.h"
 #include "day/LevelManager.h"
 #include "flow/GameManager.h"
 #include "platform/Runtime.h"
@@ -20,7 +21,7 @@ void TaskCompleteScreen::OnEnable() {
     LevelManager* level = CurrentLevel();
     if (!level) return;
     if (TaskUI.size() > 4 && TaskUI[4]) {
-        const glm::vec3 place = level->CurrentState == Task::HallMonitor ? glm::vec3(7.6f, -5.92f, 7.4f)
+        const glm::vec3 place = KindOf(level->CurrentState).inHallway ? glm::vec3(7.6f, -5.92f, 7.4f)
                                                                            : glm::vec3(2.579987f, -5.919983f, -14.699f);
         TaskUI[4]->GetTransform().SetLocalPosition(place);
     }
@@ -60,8 +61,7 @@ void TaskCompleteScreen::AddToCareer(LevelManager& level) {
     score.Task = level.CurrentState;
     const int before = CareerRecord::CareerSalary();
     CareerRecord::AddFinishedTask(score);
-    if (CareerEarningsToast::careerEarningsToast)
-        CareerEarningsToast::careerEarningsToast->Show(before, CareerRecord::CareerSalary());
+    if (CareerEarnings) CareerEarnings->Show(before, CareerRecord::CareerSalary());
 }
 
 void TaskCompleteScreen::OnStart() {
@@ -120,6 +120,7 @@ void TaskCompleteScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "TaskUI", TaskUI);
     Field(v, "Task_FilledDots", Task_FilledDots);
     Field(v, "Score", Score);
+    Field(v, "CareerEarnings", CareerEarnings);
 }
 
 }  // namespace schoolday

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "career/CareerEarningsToast.h"
 #include "day/ScoreLine.h"
 #include "platform/ui/Button.h"
 
@@ -24,6 +25,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> Task_FilledDots;
     // The finished task's decisions and salary.
     ScoreLine Score;
+    // Counts the career earnings up over the next task once Collect adds the salary.
+    platform::Ref<CareerEarningsToast> CareerEarnings;
 
     void UpdateTaskUI();
     void TaskUIShow();

@@ -4,10 +4,6 @@
 
 namespace schoolday {
 
-int GameConstants::CurrentLevel = 0;
-int GameConstants::TotalLevelsUnlocked = 1;
-int GameConstants::TotalLevelsInGame = 20;
-int GameConstants::FirstTimeEntryCoins = 100;
 int GameConstants::CurrentSelectedClass = 0;
 
 std::string GameConstants::UnlockedClassKey(int classIndex) { return "UnlockedCharacter" + std::to_string(classIndex); }

@@ -9,10 +9,11 @@
 namespace schoolday {
 
 struct GameConstants {
-    static int CurrentLevel;
-    static int TotalLevelsUnlocked;
-    static int TotalLevelsInGame;
-    static int FirstTimeEntryCoins;
+    static constexpr int CurrentLevel = 0;
+    static constexpr int TotalLevelsUnlocked = 1;
+    static constexpr int TotalLevelsInGame = 20;
+    static constexpr int FirstTimeEntryCoins = 100;
+    // The one value that changes: taking a job sets it; it is not stored.
     static int CurrentSelectedClass;
 
     static constexpr std::string_view LevelsUnlockedPrefs = "UnlockedLevel";

@@ -1,7 +1,6 @@
 #include "flow/GameManager.h"
 
 #include "ads/AdsManager.h"
-#include "day/GamePlayHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -36,8 +35,12 @@ void GameManager::OnCreate() {
 
 void GameManager::ChangeGameState(GameState state) {
     if (state == GameState::LevelPaused && CurrentState != GameState::GamePlay) return;
-    if (CurrentState == GameState::LevelPaused && state != GameState::GamePlay && state != GameState::LevelPaused) {
-        heldDuringPause_ = state;
+    if (CurrentState == GameState::LevelPaused) {
+        // Back to play is the end of the pause, wherever it is asked for.
+        if (state == GameState::GamePlay)
+            ResumeFromPause();
+        else if (state != GameState::LevelPaused)
+            heldDuringPause_ = state;
         return;
     }
     Enter(state);

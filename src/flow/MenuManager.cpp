@@ -2,9 +2,8 @@
 
 #include <initializer_list>
 
-#include "day/GameAccess.h"
-#include "day/GamePlayHandler.h"
 #include "flow/GameManager.h"
+#include "flow/GameplayScreen.h"
 #include "presentation/SoundManager.h"
 
 namespace schoolday {
@@ -32,7 +31,7 @@ void MenuManager::OnDisable() { GameManager::OnGameStateDelegate.RemoveListeners
 
 void MenuManager::ChangeGameState() {
     if (!GameManager::gameManager) return;
-    GamePlayHandler* gameplay = CurrentGameplay();
+    GameplayScreen* gameplay = CurrentGameplayScreen();
     switch (GameManager::gameManager->CurrentState) {
         case GameState::SplashScreen: Show({&SplashScreen}, true); break;
         case GameState::AgeSelectionScreen: Show({&AgeSelectionScreen}, true); break;
@@ -41,24 +40,24 @@ void MenuManager::ChangeGameState() {
         case GameState::ClassSelection:
             Show({&ClassSelectionScreen, &CurrencyBg, &ClassSelectedManager}, true);
             if (gameplay) {
-                Show({&gameplay->Environment_PropsForClassSelection}, true);
-                Show({&gameplay->Environment_StaticProps, &gameplay->ClassRoomWalls, &gameplay->TeacherForClass,
-                      &gameplay->TeacherForHall},
+                Show({&gameplay->PropsForClassSelection()}, true);
+                Show({&gameplay->StaticProps(), &gameplay->Walls(), &gameplay->ClassTeacher(),
+                      &gameplay->HallTeacher()},
                      false);
             }
             break;
         case GameState::GamePlay:
             Show({&GamePlayScreen}, true);
-            if (gameplay) Show({&gameplay->Environment_StaticProps, &gameplay->ClassRoomWalls}, true);
+            if (gameplay) Show({&gameplay->StaticProps(), &gameplay->Walls()}, true);
             break;
         case GameState::TaskComplete:
             PlayTaskAndDayCompleteSound();
-            if (gameplay) Show({&gameplay->Environment_StaticProps}, true);
+            if (gameplay) Show({&gameplay->StaticProps()}, true);
             Show({&TaskCompleteScreen, &TaskCompleteParticles}, true);
             break;
         case GameState::DayComplete:
             PlayTaskAndDayCompleteSound();
-            if (gameplay) Show({&gameplay->Environment_StaticProps}, true);
+            if (gameplay) Show({&gameplay->StaticProps()}, true);
             Show({&DayComplete_Screen, &DayCompleteParticles}, true);
             break;
         // Settings and pause change nothing on screen: the pause menu lies
@@ -74,21 +73,21 @@ void MenuManager::ChangeGameState() {
 }
 
 void MenuManager::Hide(GameState state) {
-    GamePlayHandler* gameplay = CurrentGameplay();
+    GameplayScreen* gameplay = CurrentGameplayScreen();
     switch (state) {
         case GameState::SplashScreen: Show({&SplashScreen}, false); break;
         case GameState::AgeSelectionScreen: Show({&AgeSelectionScreen}, false); break;
         case GameState::MainMenu: Show({&MainMenu, &MenuCamera, &StaffRoom}, false); break;
         case GameState::CharacterSelection: Show({&CharacterSelectionScreen, &SelectedCharactersandCamera}, false); break;
         case GameState::ClassSelection:
-            if (gameplay) Show({&gameplay->Environment_PropsForClassSelection}, false);
+            if (gameplay) Show({&gameplay->PropsForClassSelection()}, false);
             Show({&ClassSelectionScreen, &CurrencyBg, &ClassSelectedManager}, false);
             break;
         case GameState::GamePlay:
             Show({&GamePlayScreen}, false);
             if (gameplay) {
                 gameplay->GPButtonsHide();
-                Show({&gameplay->Environment_PropsForClassSelection}, false);
+                Show({&gameplay->PropsForClassSelection()}, false);
             }
             break;
         case GameState::TaskComplete: Show({&TaskCompleteScreen, &TaskCompleteParticles}, false); break;

@@ -1,10 +1,9 @@
 #include "flow/PauseMenuUIHandler.h"
 
 #include "ads/AdsManager.h"
-#include "day/GameAccess.h"
-#include "day/GamePlayHandler.h"
-#include "day/LevelManager.h"
 #include "flow/GameManager.h"
+#include "flow/GameplayScreen.h"
+#include "flow/SceneHelpers.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 
@@ -18,9 +17,9 @@ bool Shown(const platform::Ref<platform::Button>& button) {
 }
 
 PauseMenuUIHandler* OpenPauseMenu() {
-    GamePlayHandler* gameplay = CurrentGameplay();
-    if (!gameplay || !gameplay->PauseMenu || !gameplay->PauseMenu->ActiveInHierarchy()) return nullptr;
-    return gameplay->PauseMenu->GetComponent<PauseMenuUIHandler>();
+    GameplayScreen* gameplay = CurrentGameplayScreen();
+    if (!gameplay || !gameplay->PauseMenuObject() || !gameplay->PauseMenuObject()->ActiveInHierarchy()) return nullptr;
+    return gameplay->PauseMenuObject()->GetComponent<PauseMenuUIHandler>();
 }
 }  // namespace
 
@@ -44,7 +43,7 @@ void PauseMenuUIHandler::ShowHomeQuestion(bool asking) {
 
 void PauseMenuUIHandler::Resume() {
     PlayButtonClick();
-    if (GamePlayHandler* gameplay = CurrentGameplay(); gameplay && gameplay->PauseMenu) gameplay->PauseMenu->SetActive(false);
+    if (GameplayScreen* gameplay = CurrentGameplayScreen()) SetActive(gameplay->PauseMenuObject(), false);
     platform::Runtime::Current().Time().SetTimeScale(1.0f);
     // A decision made just before the pause may still have ended the task or
     // the day while the menu was up: the player goes on to that screen, not
@@ -64,7 +63,7 @@ void PauseMenuUIHandler::CancelHome() {
 
 void PauseMenuUIHandler::ConfirmHome() {
     PlayButtonClick();
-    if (GamePlayHandler* gameplay = CurrentGameplay())
+    if (GameplayScreen* gameplay = CurrentGameplayScreen())
         if (platform::GameObject* level = gameplay->SpawnedLevelObject()) GetWorld().Destroy(*level);
     platform::Runtime::Current().Time().SetTimeScale(1.0f);
     if (AdsManager::Instance) AdsManager::Instance->ShowVideoAd();
@@ -76,14 +75,14 @@ platform::Button* PauseMenuUIHandler::BackActionButton() {
         const bool asking = menu->HomeConfirm && menu->HomeConfirm->ActiveSelf();
         return asking ? menu->CancelHomeBtn.Get() : menu->ResumetBtn.Get();
     }
-    GamePlayHandler* gameplay = CurrentGameplay();
-    if (InState(GameState::GamePlay) && gameplay && Shown(gameplay->PauseBtn)) return gameplay->PauseBtn.Get();
+    GameplayScreen* gameplay = CurrentGameplayScreen();
+    if (InState(GameState::GamePlay) && gameplay && Shown(gameplay->PauseButton())) return gameplay->PauseButton();
     return nullptr;
 }
 
 bool PauseMenuUIHandler::PauseForInterruption() {
-    GamePlayHandler* gameplay = CurrentGameplay();
-    if (!InState(GameState::GamePlay) || !gameplay || !Shown(gameplay->PauseBtn)) return false;
+    GameplayScreen* gameplay = CurrentGameplayScreen();
+    if (!InState(GameState::GamePlay) || !gameplay || !Shown(gameplay->PauseButton())) return false;
     gameplay->Pause();
     return true;
 }

@@ -17,7 +17,8 @@ Runtime::Runtime(RuntimeOptions options)
       random_(options.seed),
       store_(options.store ? std::move(options.store) : std::make_unique<MemoryStore>()),
       app_(options.app ? std::move(options.app)
-                       : std::make_unique<DesktopAppInfo>("Schoolday", "com.vorn.schoolday", "0.1.0", log_)),
+                       : std::make_unique<DesktopAppInfo>(options.identity.productName, options.identity.packageIdentifier,
+                                                         options.identity.version, log_)),
       audio_(options.audio ? std::move(options.audio) : std::make_unique<HeadlessAudioDevice>()),
       world_(std::make_unique<World>(clock_, log_)) {
     log_.SetEchoToStderr(options.echoLogToStderr);

@@ -33,6 +33,9 @@ struct RuntimeOptions {
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<AppInfo> app;
+    // What the default app info reports as the application's name, package
+    // and version.
+    AppIdentity identity;
     bool echoLogToStderr = true;
 };
 

@@ -274,19 +274,39 @@ FigurePose Blend(const FigurePose& from, const FigurePose& to, float t) {
     return mixed;
 }
 
-FigurePose PoseOf(const platform::Animator& animator) {
+FigurePose Mirrored(const FigurePose& p) {
+    FigurePose m = p;
+    for (float FigurePose::*turn : {&FigurePose::sideLean, &FigurePose::torsoSide, &FigurePose::torsoTurn,
+                                    &FigurePose::headTurn, &FigurePose::headTilt})
+        m.*turn = -(p.*turn);
+    m.armLForward = p.armRForward, m.armRForward = p.armLForward;
+    m.armLOut = p.armROut, m.armROut = p.armLOut;
+    m.elbowL = p.elbowR, m.elbowR = p.elbowL;
+    m.legLForward = p.legRForward, m.legRForward = p.legLForward;
+    m.kneeL = p.kneeR, m.kneeR = p.kneeL;
+    return m;
+}
+
+namespace {
+// The current state's pose, cross-faded from the previous one, as authored.
+FigurePose AsAuthored(const platform::Animator& animator) {
     const std::string_view current = animator.CurrentState();
     const auto* info = InfoOf(animator, current);
     const FigurePose now = PoseFor(current, animator.StateTime(), info ? info->length : 1.0f);
     const std::string_view previous = animator.PreviousState();
     const float fade = animator.TransitionProgress();
     if (previous.empty() || fade >= 1.0f) return now;
-    // The animator keeps no time for the state it fades out: a gesture is
-    // taken at its last pose, a loop at its first.
+    // From the pose the figure had when it left the previous state.
     const auto* before = InfoOf(animator, previous);
     const float length = before ? before->length : 1.0f;
-    const float heldAt = before && !before->loop ? length : 0.0f;
+    const float heldAt = animator.PreviousStateTime();
     return Blend(PoseFor(previous, heldAt, length), now, fade);
+}
+}  // namespace
+
+FigurePose PoseOf(const platform::Animator& animator) {
+    const FigurePose pose = AsAuthored(animator);
+    return animator.mirror ? Mirrored(pose) : pose;
 }
 
 Face FaceOf(const FigurePose& pose) {

@@ -54,6 +54,9 @@ FigurePose PoseFor(std::string_view state, float stateTime, float stateLength);
 // The current state's pose, cross-faded from the previous one.
 FigurePose PoseOf(const platform::Animator& animator);
 FigurePose Blend(const FigurePose& from, const FigurePose& to, float t);
+// The same pose left for right: leans and turns the other way, the arms and
+// the legs swapped.
+FigurePose Mirrored(const FigurePose& pose);
 glm::mat4 PoseMatrix(const FigurePose& pose);
 // The turn of the joint called `joint` at its pivot; nothing for a name
 // that is not a joint. A mouth the face does not show is scaled away.

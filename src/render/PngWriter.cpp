@@ -2,59 +2,24 @@
 
 #include <fstream>
 
-#include <zlib.h>
+#include <stb/stb_image_write.h>
 
 namespace schoolday::render {
 
-namespace {
-void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void PutChunk(std::vector<std::uint8_t>& out, const char type[4], const std::vector<std::uint8_t>& data) {
-    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    // The checksum covers the type and the data.
-    const uLong crc = crc32(0L, out.data() + typeAt, static_cast<uInt>(data.size() + 4));
-    PutBigEndian(out, static_cast<std::uint32_t>(crc));
-}
-
-// Each row starts with its filter byte; "up" (2) suits screenshots, whose
-// rows mostly repeat the one above.
-std::vector<std::uint8_t> FilteredRows(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> rows;
-    rows.reserve((stride + 1) * static_cast<std::size_t>(height));
-    for (int y = height - 1; y >= 0; --y) {
-        const std::uint8_t* row = rgba.data() + stride * static_cast<std::size_t>(y);
-        const std::uint8_t* above = y + 1 < height ? row + stride : nullptr;
-        rows.push_back(above ? 2 : 0);
-        for (std::size_t i = 0; i < stride; ++i)
-            rows.push_back(static_cast<std::uint8_t>(row[i] - (above ? above[i] : 0)));
-    }
-    return rows;
-}
-}  // namespace
-
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
-    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> header;
-    PutBigEndian(header, static_cast<std::uint32_t>(width));
-    PutBigEndian(header, static_cast<std::uint32_t>(height));
-    // 8 bits a channel, RGBA, deflate, standard filters, not interlaced.
-    header.insert(header.end(), {8, 6, 0, 0, 0});
-    PutChunk(out, "IHDR", header);
-
-    const std::vector<std::uint8_t> rows = FilteredRows(width, height, rgba);
-    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
-    std::vector<std::uint8_t> packed(packedSize);
-    compress2(packed.data(), &packedSize, rows.data(), static_cast<uLong>(rows.size()), 6);
-    packed.resize(packedSize);
-    PutChunk(out, "IDAT", packed);
-    PutChunk(out, "IEND", {});
-    return out;
+    // OpenGL hands rows over from the bottom; starting at the last row with a
+    // negative stride gives stb the top row first without a flipped copy
+    // (and without stb's flip switch, which is global to the process).
+    const int stride = width * 4;
+    const std::uint8_t* lastRow = rgba.data() + static_cast<std::size_t>(stride) * static_cast<std::size_t>(height - 1);
+    std::vector<std::uint8_t> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<const std::uint8_t*>(data);
+        static_cast<std::vector<std::uint8_t>*>(context)->insert(static_cast<std::vector<std::uint8_t>*>(context)->end(),
+                                                                 bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, lastRow, -stride)) return {};
+    return png;
 }
 
 bool WritePng(const std::filesystem::path& path, int width, int height, const std::vector<std::uint8_t>& rgba,
@@ -70,6 +35,10 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
         return false;
     }
     const std::vector<std::uint8_t> bytes = EncodePng(width, height, rgba);
+    if (bytes.empty()) {
+        error = "encoding the " + std::to_string(width) + "x" + std::to_string(height) + " picture failed";
+        return false;
+    }
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
         error = "writing '" + path.string() + "' failed";

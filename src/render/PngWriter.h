@@ -1,5 +1,6 @@
-// PngWriter: saves a picture as a PNG file (8-bit RGBA, zlib from the
-// system). Screenshots and any picture the game wants to keep go through it.
+// PngWriter: saves a picture as a PNG file (8-bit RGBA, encoded by
+// stb_image_write). Screenshots and any picture the game wants to keep go
+// through it.
 //
 //     std::string error;
 //     if (!WritePng("shot.png", width, height, rgba, error)) report(error);

@@ -218,6 +218,9 @@ void BuildCareerSummary(SceneParts& parts, GameObject& screen) {
         label->color = kInk;
         AnchorTo(label->GetGameObject(), kTopLeft);
     }
+    auto& earnings = summary.CareerSalaryText->GetGameObject().AddComponent<CareerEarningsToast>();
+    earnings.CareerSalaryText = summary.CareerSalaryText;
+    summary.Earnings = earnings;
 }
 
 void BuildClassSelection(SceneParts& parts, const CareerData& career) {

@@ -86,6 +86,9 @@ void BuildTestClass(platform::World& world, GameObject& level, LevelManager& dri
     for (int seat = 0; seat < kSeatedPupils; ++seat) {
         GameObject& pupil = SeatedPupil(world, group, seat, seat);
         pupil.SetTag("NotCheater");
+        // A peek goes to the neighbour's side: on the window side of the
+        // room (the first of each row) the neighbour is on the left.
+        pupil.GetComponent<platform::Animator>()->mirror = seat % 3 == 0;
         auto& effects = pupil.AddComponent<StudentCheatingParticles>();
         // A peek at the neighbour's paper, or notes passed under the desk.
         const float height = StudentLook(seat).height;

@@ -162,7 +162,7 @@ void BuildDayComplete(SceneParts& parts) {
     platform::World& world = parts.world;
     GameObject& screen = MakeScreen(world, "DayComplete_Screen", 2, false);
     auto& handler = screen.AddComponent<DayCompleteScreen>();
-    GameObject& card = MakePanel(world, screen, "Card", {640, 360}, {820, 640}, kCard);
+    GameObject& card = MakePanel(world, screen, "Card", {640, 360}, {850, 640}, kCard);
     handler.ScoreCard = card;
     handler.ScoreCardAloneX = 640.0f;
     handler.ScoreCardBesidePromotionX = 455.0f;

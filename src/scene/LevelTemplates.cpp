@@ -3,6 +3,7 @@
 // task kind and the day's content. A day whose content is broken is left
 // out with a logged error naming the file, the day and the field.
 #include "day/LevelManager.h"
+#include "day/TaskKinds.h"
 #include "platform/log/Log.h"
 #include "scene/LevelParts.h"
 #include "scene/SceneParts.h"
@@ -21,14 +22,8 @@ void SetContent(LevelManager& driver, const DayContent& day) {
     driver.Task2 = day.tasks[1];
     driver.Task3 = day.tasks[2];
     driver.CurrentState = driver.Task1;
-    for (Task t : day.tasks) {
-        driver.FindCheaters |= t == Task::FindCheater;
-        driver.HallMonitor |= t == Task::HallMonitor;
-        driver.ContainPaper |= t == Task::CheckPapers;
-        driver.ContainDrawing |= t == Task::CheckDrawing;
-        driver.ContainQuestion |= t == Task::AskQuestions;
-        driver.ContainPaperWithoutSprites |= t == Task::CheckPapersWithoutSprites;
-    }
+    for (Task t : day.tasks)
+        if (const auto flag = KindOf(t).contentFlag) driver.*flag = true;
     driver.paperQuestions = day.papers;
     driver.drawingPapers = day.drawings;
     driver.SinglePaperWithoutSprites = day.textPapers;

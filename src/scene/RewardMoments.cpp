@@ -4,6 +4,7 @@
 // overlay is up only while it shows; the components that drive them stay
 // on one object that is always there.
 #include "career/CareerEarningsToast.h"
+#include "day/TaskCompleteScreen.h"
 #include "presentation/CoinFlight.h"
 #include "presentation/DecisionStamp.h"
 #include "scene/MarkGlyphs.h"
@@ -48,9 +49,12 @@ void BuildStamp(platform::World& world, GameObject& moments) {
 
 // Along the bottom edge, where the task screens leave room, for the moment
 // the next task starts.
-void BuildEarningsToast(platform::World& world, GameObject& moments) {
+void BuildEarningsToast(SceneParts& parts, GameObject& moments) {
+    platform::World& world = parts.world;
     GameObject& overlay = MakeOverlay(world, moments, "CareerEarnings");
     auto& toast = moments.AddComponent<CareerEarningsToast>();
+    if (GameObject* screen = parts.menu.TaskCompleteScreen.Get())
+        if (auto* taskComplete = screen->GetComponent<TaskCompleteScreen>()) taskComplete->CareerEarnings = toast;
     toast.Screen = overlay;
     GameObject& back = MakePanel(world, overlay, "Back", {640, 38}, {440, 60}, kToastBack, false);
     AnchorTo(back, kBottom);
@@ -80,7 +84,7 @@ void BuildCoinFlight(platform::World& world, GameObject& moments) {
 void BuildRewardMoments(SceneParts& parts) {
     GameObject& moments = parts.world.CreateObject("RewardMoments");
     BuildStamp(parts.world, moments);
-    BuildEarningsToast(parts.world, moments);
+    BuildEarningsToast(parts, moments);
     BuildCoinFlight(parts.world, moments);
 }
 

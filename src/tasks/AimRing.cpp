@@ -4,12 +4,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "day/GameAccess.h"
-#include "day/LevelManager.h"
 #include "platform/Runtime.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/Image.h"
 #include "tasks/FindCheaterController.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 
@@ -18,10 +17,9 @@ constexpr glm::vec4 kJustBegun{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kNearlyCaught{0.15f, 0.85f, 0.3f, 1.0f};
 
 platform::GameObject* CheaterNow() {
-    LevelManager* level = CurrentLevel();
-    auto* test = level && level->Characters_Sit_FindCheater
-                     ? level->Characters_Sit_FindCheater->GetComponent<FindCheaterController>()
-                     : nullptr;
+    TaskHost* host = CurrentTaskHost();
+    platform::GameObject* classAtTest = host ? host->ClassAtTest() : nullptr;
+    auto* test = classAtTest ? classAtTest->GetComponent<FindCheaterController>() : nullptr;
     if (!test) return nullptr;
     for (const auto& student : test->StudentsInClass)
         if (student && student->ActiveInHierarchy() && student->CompareTag("Cheater")) return student.Get();

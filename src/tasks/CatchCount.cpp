@@ -1,9 +1,8 @@
 #include "tasks/CatchCount.h"
 
-#include "day/GameAccess.h"
-#include "day/LevelManager.h"
 #include "platform/ui/Text.h"
 #include "tasks/FindCheaterController.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 
@@ -12,9 +11,10 @@ std::string CatchCount::TextFor(int caught) {
 }
 
 void CatchCount::OnEnable() {
-    LevelManager* level = CurrentLevel();
-    if (!level || !level->Characters_Sit_FindCheater || !CaughtCount_Text) return;
-    auto* test = level->Characters_Sit_FindCheater->GetComponent<FindCheaterController>();
+    TaskHost* host = CurrentTaskHost();
+    platform::GameObject* classAtTest = host ? host->ClassAtTest() : nullptr;
+    if (!classAtTest || !CaughtCount_Text) return;
+    auto* test = classAtTest->GetComponent<FindCheaterController>();
     auto* words = CaughtCount_Text->GetComponentInChildren<platform::Text>(true);
     if (test && words) words->text = TextFor(test->StudentCatch);
 }

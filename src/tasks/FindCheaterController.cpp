@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "day/GameAccess.h"
-#include "day/PlayerTurn.h"
-#include "day/GamePlayHandler.h"
-#include "day/LevelManager.h"
-#include "day/ScoreTally.h"
+#include "flow/SceneHelpers.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 #include "tasks/SmoothMouseLook.h"
+#include "tasks/TaskHost.h"
 #include "tasks/TaskRecords.h"
 
 namespace schoolday {
@@ -29,8 +26,8 @@ int EffectCountOf(const GameObject* student) {
 }
 
 platform::Image* FillImage() {
-    GamePlayHandler* gameplay = CurrentGameplay();
-    return gameplay ? gameplay->CrossHairFillImage.Get() : nullptr;
+    TaskHost* host = CurrentTaskHost();
+    return host ? host->CrossHairFill() : nullptr;
 }
 }  // namespace
 
@@ -39,7 +36,7 @@ int FindCheaterController::CandidateCount() const {
 }
 
 void FindCheaterController::OnStart() {
-    if (GamePlayHandler* gameplay = CurrentGameplay()) CrossHair = gameplay->CrossHair;
+    if (TaskHost* host = CurrentTaskHost()) CrossHair = host->CrossHair();
     StartRoutine(WaitForFindToCheater());
     StartRoutine(StudentCheat());
 }
@@ -118,13 +115,15 @@ platform::Routine FindCheaterController::WaitForFindToCheater() {
             // The catch sequence, inline: no aiming happens during it.
             if (SoundManager::soundManager) SoundManager::soundManager->PlayCheatingMusic();
             StudentCatch += 1;
-            if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, true);
+            if (TaskHost* host = CurrentTaskHost()) host->Decide(true);
             PlayAnimation(student.Get(), "Caught");
             SetRootMotion(student.Get(), true);
             if (platform::Image* fill = FillImage()) fill->SetFillAmount(0.0f);
-            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, true);
+            if (TaskHost* host = CurrentTaskHost()) {
+                SetActive(host->GetOutText(), true);
+                host->PlayerWatches();
+            }
             SetCheatingEffect(false);
-            PlayerWatches();
             co_await platform::Seconds(2.0);
             PlayAnimation(student.Get(), "Stand Up");
             co_await platform::Seconds(1.3);
@@ -135,8 +134,10 @@ platform::Routine FindCheaterController::WaitForFindToCheater() {
             co_await platform::Seconds(3.0);
             SetActive(student, false);
             // "Get out!" stays until the student has gone.
-            if (GamePlayHandler* gameplay = CurrentGameplay()) SetActive(gameplay->GetOut_Text, false);
-            if (StudentCatch < kCatchesToWin) AskPlayer();
+            if (TaskHost* host = CurrentTaskHost()) {
+                SetActive(host->GetOutText(), false);
+                if (StudentCatch < kCatchesToWin) host->AskPlayer();
+            }
         }
         if (StudentCatch >= kCatchesToWin) {
             EndOfTask();
@@ -146,22 +147,19 @@ platform::Routine FindCheaterController::WaitForFindToCheater() {
 }
 
 void FindCheaterController::EndOfTask() {
-    GamePlayHandler* gameplay = CurrentGameplay();
-    LevelManager* level = CurrentLevel();
-    if (gameplay) SetActive(gameplay->FindCheatersTaskInputController, false);
-    if (level && level->GamePlayCam)
-        if (auto* look = level->GamePlayCam->GetComponent<SmoothMouseLook>()) look->SetEnabled(false);
-    if (gameplay) SetActive(gameplay->CrossHair, false);
+    TaskHost* host = CurrentTaskHost();
+    GameObject* camera = host ? host->ClassroomCamera() : nullptr;
+    if (host) SetActive(host->AimingInput(), false);
+    if (camera)
+        if (auto* look = camera->GetComponent<SmoothMouseLook>()) look->SetEnabled(false);
+    if (host) SetActive(host->CrossHair(), false);
     SetEnabled(false);
-    if (level && level->GamePlayCam) {
+    if (camera) {
         auto& tweens = platform::Runtime::Current().Tweens();
-        tweens.Move(*level->GamePlayCam, {2.0f, -5.78f, -14.7f}, 0.1f, platform::Ease::Linear, platform::Space::Local);
-        tweens.Rotate(*level->GamePlayCam, {0.0f, 90.0f, 0.0f}, 0.1f, platform::Ease::InSine, platform::Space::Local);
+        tweens.Move(*camera, {2.0f, -5.78f, -14.7f}, 0.1f, platform::Ease::Linear, platform::Space::Local);
+        tweens.Rotate(*camera, {0.0f, 90.0f, 0.0f}, 0.1f, platform::Ease::InSine, platform::Space::Local);
     }
-    if (level) {
-        level->LevelsTask += 1;
-        level->CheckForDayComplete();
-    }
+    if (host) host->EndTask();
 }
 
 void FindCheaterController::Reflect(platform::FieldVisitor& v) {

@@ -1,12 +1,10 @@
 #include "tasks/HallMonitorScreen.h"
 
-#include "day/GameAccess.h"
-#include "day/PlayerTurn.h"
-#include "day/LevelManager.h"
-#include "day/ScoreTally.h"
+#include "flow/SceneHelpers.h"
 #include "platform/Runtime.h"
 #include "platform/camera/Camera.h"
 #include "presentation/SoundManager.h"
+#include "tasks/TaskHost.h"
 #include "tasks/WhyLine.h"
 
 namespace schoolday {
@@ -28,27 +26,24 @@ void HallMonitorScreen::Decide(bool punish) {
     PlayButtonClick();
     if (punish) Punish = true;
     const bool right = punish ? !RightDecision : RightDecision;
-    if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
+    TaskHost* host = CurrentTaskHost();
+    if (host) host->Decide(right);
     GetWorld().GetLog().Info(right ? "Right Decision" : "Bad Decision");
     SetActive(right ? GoodDecision_Text : BadDecision_Text, true);
     if (!right) ShowWhy(Why_Text.Get(), Why);
-    PlayerWatches();
+    if (host) host->PlayerWatches();
     StartRoutine(waitForDecisionDestroy());
 }
 
 platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
     co_await platform::NextFrame();
     SetActive(HallMonitorCanvas, false);
-    platform::Ref<LevelManager> level = CurrentLevel();
-    if (!level || !level->HallCam) co_return;
+    const TaskHostRef level = CurrentTaskHost();
+    if (!level || !level->HallCamera()) co_return;
     auto& tweens = platform::Runtime::Current().Tweens();
-    platform::Ref<GameObject> hallCam = level->HallCam;
+    platform::Ref<GameObject> hallCam = level->HallCamera();
     platform::Ref<platform::Camera> camera = hallCam->GetComponent<platform::Camera>();
-    auto currentStudent = [&level]() -> GameObject* {
-        if (!level) return nullptr;
-        const std::size_t i = static_cast<std::size_t>(level->HallStudentNo);
-        return i < level->HallStudents.size() ? level->HallStudents[i].Get() : nullptr;
-    };
+    auto currentStudent = [&level]() -> GameObject* { return level ? level->HallStudent() : nullptr; };
 
     if (Punish) {
         const float tilt = GetGameObject().GetTransform().EulerAngles().x + 30.0f;
@@ -65,7 +60,7 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
     co_await platform::Seconds(1.0);
 
     if (camera) camera->fieldOfView = HalfwayFieldOfView(camera->fieldOfView, 60.0f);
-    if (level && level->HallStudentNo == 2 && !Punish)
+    if (level && level->HallIndex() == 2 && !Punish)
         if (GameObject* student = currentStudent()) {
             student->GetTransform().SetEulerAngles({0.0f, -90.0f, 0.0f});
             PlayAnimation(student, "Run");

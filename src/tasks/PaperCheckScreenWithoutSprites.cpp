@@ -1,6 +1,6 @@
 #include "tasks/PaperCheckScreenWithoutSprites.h"
 
-#include "day/LevelManager.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 

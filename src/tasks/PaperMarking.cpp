@@ -1,12 +1,10 @@
 #include "tasks/PaperMarking.h"
 
-#include "day/GameAccess.h"
-#include "day/PlayerTurn.h"
-#include "day/LevelManager.h"
-#include "day/ScoreTally.h"
+#include "flow/SceneHelpers.h"
 #include "platform/core/World.h"
 #include "platform/log/Log.h"
 #include "presentation/SoundManager.h"
+#include "tasks/TaskHost.h"
 #include "tasks/TaskRecords.h"
 #include "tasks/WhyLine.h"
 
@@ -55,19 +53,15 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
     if (!CompletesPiece(marksBefore)) co_return;
 
     const bool good = IsGood();
-    platform::Ref<LevelManager> level = CurrentLevel();
+    const TaskHostRef level = CurrentTaskHost();
     if (!level) co_return;
     SetActive(good ? GoodMarking_Text : BadMarking_Text, true);
     if (!good) ShowWrongRows();
-    ScoreDecision(*level, good);
-    PlayerWatches();
+    level->Decide(good);
+    level->PlayerWatches();
     co_await platform::Seconds(2.0);
 
-    auto currentStudent = [&level]() -> GameObject* {
-        if (!level) return nullptr;
-        const std::size_t i = static_cast<std::size_t>(level->studentNo);
-        return i < level->Students.size() ? level->Students[i].Get() : nullptr;
-    };
+    auto currentStudent = [&level]() -> GameObject* { return level ? level->HandInStudent() : nullptr; };
     SetActive(PaperCanvas, false);
     if (GameObject* student = currentStudent())
         if (auto* holder = student->GetComponent<PaperAndDrawingStudent>()) SetActive(holder->Paper, true);
@@ -86,9 +80,8 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
     if (!level) co_return;
     SetActive(currentStudent(), false);
     // The next in line steps up into the place just left.
-    const std::size_t next = static_cast<std::size_t>(level->studentNo) + 1;
-    platform::Ref<GameObject> walker = next <= 2 && next < level->Students.size() ? level->Students[next] : nullptr;
-    if (next <= 2) {
+    const platform::Ref<GameObject> walker = level->NextInLine();
+    if (walker) {
         PlayAnimation(walker.Get(), "Walk");
         co_await platform::Seconds(1.0);
         PlayAnimation(walker.Get(), "Idle Stand");

@@ -17,7 +17,7 @@
 
 namespace schoolday {
 
-class LevelManager;
+class TaskHost;
 
 // What a row shows once marked: the chosen button's mark, and the cross
 // over a row marked wrongly, shown with a bad verdict.

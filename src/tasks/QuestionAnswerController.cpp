@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "day/GameAccess.h"
-#include "day/LevelManager.h"
+#include "flow/SceneHelpers.h"
 #include "platform/Runtime.h"
 #include "tasks/QuestionAnswerManager.h"
 #include "tasks/Student.h"
+#include "tasks/TaskHost.h"
 
 namespace schoolday {
 
@@ -70,8 +70,8 @@ void QuestionAnswerController::ShowArrowsandTags() {
 CustomModals::Picture QuestionAnswerController::CorrectPicture() const {
     QuestionAnswerManager* manager = QuestionAnswerManager::questionAnswerManager.Get();
     if (!manager) return nullptr;
-    LevelManager* level = CurrentLevel();
-    return level && level->QuestionNo == 0 ? manager->CorrectAnswerSprite_Q1 : manager->CorrectAnswerSprite_Q2;
+    TaskHost* host = CurrentTaskHost();
+    return host && host->QuestionIndex() == 0 ? manager->CorrectAnswerSprite_Q1 : manager->CorrectAnswerSprite_Q2;
 }
 
 platform::SpriteRenderer* QuestionAnswerController::AnswerPictureOf(const Student& student) {

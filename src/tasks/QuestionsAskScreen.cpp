@@ -1,15 +1,13 @@
 #include "tasks/QuestionsAskScreen.h"
 
-#include "day/GameAccess.h"
-#include "day/PlayerTurn.h"
-#include "day/LevelManager.h"
-#include "day/ScoreTally.h"
+#include "flow/SceneHelpers.h"
 #include "platform/Runtime.h"
 #include "presentation/SoundManager.h"
 #include "tasks/AnswerBubble.h"
 #include "tasks/QuestionAnswerController.h"
 #include "tasks/QuestionAnswerManager.h"
 #include "tasks/Student.h"
+#include "tasks/TaskHost.h"
 #include "tasks/WhyLine.h"
 
 namespace schoolday {
@@ -61,7 +59,7 @@ platform::Routine QuestionsAskScreen::WaitForAnswer() {
 
         ChooseStudent = false;
         CurrentStudent = student;
-        PlayerWatches();
+        if (TaskHost* host = CurrentTaskHost()) host->PlayerWatches();
         if (QuestionAnswerController* controller = Controller()) controller->HideArrowsandTags();
         SetRootMotion(student.Get(), true);
         PlayAnimation(student.Get(), "Stand Up");
@@ -77,7 +75,7 @@ platform::Routine QuestionsAskScreen::WaitForAnswer() {
         if (auto* bubble = GetComponent<AnswerBubble>()) bubble->Refresh();
         SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, true);
         SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, true);
-        AskPlayer(kJudgeStep);
+        if (TaskHost* host = CurrentTaskHost()) host->AskPlayer(kJudgeStep);
     }
 }
 
@@ -95,8 +93,10 @@ void QuestionsAskScreen::Judge(bool right, bool keepAsking) {
     }
     SetActive(YesBtn ? &YesBtn->GetGameObject() : nullptr, false);
     SetActive(NoBtn ? &NoBtn->GetGameObject() : nullptr, false);
-    if (LevelManager* level = CurrentLevel()) ScoreDecision(*level, right);
-    PlayerWatches();
+    if (TaskHost* host = CurrentTaskHost()) {
+        host->Decide(right);
+        host->PlayerWatches();
+    }
     StartRoutine(keepAsking ? WaitForResult() : WaitForQuestionDestroy());
 }
 
@@ -118,7 +118,7 @@ platform::Routine QuestionsAskScreen::WaitForResult() {
     if (QuestionAnswerController* controller = Controller()) controller->ShowArrowsandTags();
     co_await platform::Seconds(0.5);
     ChooseStudent = true;
-    AskPlayer();
+    if (TaskHost* host = CurrentTaskHost()) host->AskPlayer();
 }
 
 platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
@@ -132,8 +132,8 @@ platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
         controller->HideAnswerSprites();
         controller->WaitForAnswer();
     }
-    // Counted now; the level asks the next question once the student has sat.
-    if (LevelManager* level = CurrentLevel()) level->StepDone(kCheerSeconds + kSitSeconds);
+    // Counted now; the day asks the next question once the student has sat.
+    if (TaskHost* host = CurrentTaskHost()) host->StepDone(kCheerSeconds + kSitSeconds);
     PlayAnimation(CurrentStudent.Get(), "SayYes");
     if (SoundManager::soundManager) SoundManager::soundManager->PlayRightAnswerMusic();
     co_await platform::Seconds(kCheerSeconds);

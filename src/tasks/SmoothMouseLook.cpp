@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "day/GameAccess.h"
+#include "flow/SceneHelpers.h"
 #include "platform/Runtime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"

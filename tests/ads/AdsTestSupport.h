@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ads/AdsManager.h"
+#include "app/GameIdentity.h"
 #include "platform/Runtime.h"
 #include "platform/ads/AdServices.h"
 #include "platform/core/GameObject.h"
@@ -41,6 +42,7 @@ public:
     AdsWorld() {
         platform::RuntimeOptions options;
         options.echoLogToStderr = false;
+        options.identity = app::GameIdentity();
         runtime_ = std::make_unique<platform::Runtime>(std::move(options));
     }
 

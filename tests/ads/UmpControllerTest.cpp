@@ -13,9 +13,11 @@ struct ConsentFlow {
         consent.GetSettings() = {required, formAvailable, 0.2};
     }
     void Run() {
-        world.Rt().Scene().CreateObject("UmpController").AddComponent<UmpController>();
+        controller = &world.Rt().Scene().CreateObject("UmpController");
+        controller->AddComponent<UmpController>();
         world.Play(1.0);
     }
+    platform::GameObject* controller = nullptr;
 };
 }  // namespace
 
@@ -29,6 +31,24 @@ TEST(ConsentFlow, ShowsTheFormOnlyWhileConsentIsRequiredAndAFormExists) {
         ConsentFlow flow(c.required, c.formAvailable);
         flow.Run();
         EXPECT_EQ(flow.consent.FormOnScreen(), c.shown) << "required " << c.required << " form " << c.formAvailable;
+    }
+}
+
+TEST(ConsentFlow, RunsOnlyOnceHoweverOftenItsObjectIsSwitchedOffAndOn) {
+    for (int times : {1, 3}) {
+        ConsentFlow flow(true);
+        flow.Run();
+        flow.consent.Accept();
+        flow.world.Play(1.0);
+        // Were the flow to run again, the forgotten answer would bring the form back.
+        flow.consent.Reset();
+        for (int k = 0; k < times; ++k) {
+            flow.controller->SetActive(false);
+            flow.world.Play(0.1);
+            flow.controller->SetActive(true);
+            flow.world.Play(1.0);
+        }
+        EXPECT_FALSE(flow.consent.FormOnScreen()) << times << " times";
     }
 }
 

@@ -81,6 +81,10 @@ TEST_P(CareerDay, CollectingTheDaysTasksAddsTheirSalaryAndKeepsItsStars) {
     Find("DayComplete_Screen/CollectBtn").GetComponent<platform::Button>()->onClick.Invoke();
     EXPECT_EQ(Store().GetInt("CareerSalary", -1), c.totalAfter);
     EXPECT_EQ(Store().GetInt("Stars2", -1), c.stars);
+    // Class selection counts its total up to the new one.
+    Do("wait 1.5");
+    EXPECT_EQ(Do("get ClassSelectionScreen/CareerSalaryText")["components"]["Text"]["text"],
+              "Career earnings: " + std::to_string(c.totalAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(Salaries, CareerDay, ::testing::ValuesIn(kDays),

@@ -17,7 +17,7 @@ protected:
         Do("click MainMenu/PlayBtn");
         Do("frames 1");
     }
-    ClassSelectionUIHandler& Screen() { return *Find("ClassSelectionScreen").GetComponent<ClassSelectionUIHandler>(); }
+    ClassSelectionUIHandler& Screen() { return ComponentAt<ClassSelectionUIHandler>("ClassSelectionScreen"); }
     bool Shown(const std::string& path) { return IsActive("ClassSelectionScreen/" + path); }
     std::string Text(const std::string& path) {
         return Do("get ClassSelectionScreen/" + path)["components"]["Text"]["text"];
@@ -121,7 +121,7 @@ TEST_P(TakingAJob, StartsTheDayWithTheHallwayAtTheClass) {
     Do("frames 1");
     ASSERT_NE(Level(), nullptr);
     EXPECT_EQ(GameConstants::CurrentSelectedClass, c.classIndex);
-    EXPECT_EQ(Level()->Characters_Stand_HallMonitor->GetTransform().Position().z, c.hallwayZ);
+    EXPECT_EQ(SpawnedLevel().Characters_Stand_HallMonitor->GetTransform().Position().z, c.hallwayZ);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, TakingAJob,

@@ -18,7 +18,7 @@ protected:
     }
     int Stored() { return Store().GetInt("SelectedCharacter", 0); }
     std::string State(const char* figure) {
-        return std::string(Find(figure).GetComponent<platform::Animator>()->CurrentState());
+        return std::string(ComponentAt<platform::Animator>(figure).CurrentState());
     }
 };
 

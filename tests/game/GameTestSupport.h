@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
 #include "app/GameSession.h"
@@ -13,6 +16,7 @@
 #include "day/LevelManager.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
+#include "tests/support/Lookup.h"
 
 namespace schoolday::testing {
 
@@ -39,13 +43,18 @@ protected:
 
     platform::Runtime& Rt() { return session_->Runtime(); }
     platform::KeyValueStore& Store() { return Rt().Store(); }
-    GameManager& Game() { return *GameManager::gameManager; }
-    GamePlayHandler& Gameplay() { return *Game().gameplayHandler; }
+    GameManager& Game() { return Found(GameManager::gameManager.Get(), "no GameManager has started"); }
+    GamePlayHandler& Gameplay() { return Found(Game().gameplayHandler.Get(), "no GamePlayHandler has registered"); }
     LevelManager* Level() { return Gameplay().CurrentSpawnedLevel(); }
+    // The day being played; the test stops with a message when there is none.
+    LevelManager& SpawnedLevel() { return Found(Level(), "no day has been spawned"); }
     platform::GameObject& Find(std::string_view path) {
-        platform::GameObject* object = Rt().Scene().Find(path);
-        if (!object) ADD_FAILURE() << "no object at " << path;
-        return *object;
+        return Found(Rt().Scene().Find(path), "no object at " + std::string(path));
+    }
+    // The component of type C on the object at `path`, or the test stops.
+    template <class C>
+    C& ComponentAt(std::string_view path) {
+        return Found(Find(path).GetComponent<C>(), "no " + std::string(C::kTypeName) + " on " + std::string(path));
     }
     bool IsActive(std::string_view path) { return Find(path).ActiveInHierarchy(); }
 

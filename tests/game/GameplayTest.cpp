@@ -28,8 +28,8 @@ TEST_F(GameplayController, SpawnsTheDayOfTheStoredCounterAndLogsIt) {
     Do("state");
     StartDay();
     ASSERT_NE(Level(), nullptr);
-    EXPECT_EQ(Level()->GetGameObject().Name(), "Level_2");
-    EXPECT_EQ(Level()->Task1, Task::CheckDrawing);
+    EXPECT_EQ(SpawnedLevel().GetGameObject().Name(), "Level_2");
+    EXPECT_EQ(SpawnedLevel().Task1, Task::CheckDrawing);
     EXPECT_EQ(Do("state")["log"][0]["text"], "Spawn Level1");
     EXPECT_EQ(Do("state")["log"].size(), 0u);
 }
@@ -51,7 +51,7 @@ TEST_F(GameplayController, TapToStartMovesTheClassroomCameraExceptOnAHallwayDay)
     for (const Case c : {Case{0, true}, Case{2, false}}) {
         Store().SetInt("CurrentLevel", c.day);
         Gameplay().SpawnLevel();
-        platform::GameObject& camera = *Level()->GamePlayCam;
+        platform::GameObject& camera = *SpawnedLevel().GamePlayCam;
         const glm::vec3 start = camera.GetTransform().LocalPosition();
         Gameplay().TapToStartGame();
         Do("wait 0.5");
@@ -105,7 +105,7 @@ TEST_F(GameplayController, HomeAfterPausingTwiceAsksForOneVideoAndReplaysTheSame
     EXPECT_EQ(Rt().Time().TimeScale(), 1.0f);
     Do("waitfor MainMenu 3.5");
     StartDay();
-    EXPECT_EQ(Level()->GetGameObject().Name(), "Level_1");
+    EXPECT_EQ(SpawnedLevel().GetGameObject().Name(), "Level_1");
     EXPECT_EQ(Store().GetInt("CurrentLevel", 0), 0);
 }
 
@@ -147,19 +147,19 @@ TEST_F(GameplayController, PlacesTheHallwayGroupByTheClassTaken) {
     for (const Case c : {Case{0, 0.0f}, Case{1, -11.5f}, Case{2, -22.5f}, Case{3, -33.5f}}) {
         GameConstants::CurrentSelectedClass = c.classIndex;
         Gameplay().SpawnLevel();
-        EXPECT_EQ(Level()->Characters_Stand_HallMonitor->GetTransform().Position().z, c.z) << c.classIndex;
+        EXPECT_EQ(SpawnedLevel().Characters_Stand_HallMonitor->GetTransform().Position().z, c.z) << c.classIndex;
     }
     // A class without a hallway place of its own leaves the group as authored.
     GameConstants::CurrentSelectedClass = 9;
     Gameplay().SpawnLevel();
-    EXPECT_EQ(Level()->Characters_Stand_HallMonitor->GetTransform().Position().z, 0.0f);
+    EXPECT_EQ(SpawnedLevel().Characters_Stand_HallMonitor->GetTransform().Position().z, 0.0f);
 }
 
 TEST_F(GameplayController, ReportsATaskCompleteAfterTheFirstTwoTasksAndTheDayAfterTheThird) {
     Gameplay().SpawnLevel();
     for (int done : {1, 2, 3}) {
-        Level()->LevelsTask = done;
-        Level()->CheckForDayComplete();
+        SpawnedLevel().LevelsTask = done;
+        SpawnedLevel().CheckForDayComplete();
         EXPECT_EQ(Game().CurrentState, done < 3 ? GameState::TaskComplete : GameState::DayComplete) << done;
     }
 }

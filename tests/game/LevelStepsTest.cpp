@@ -27,7 +27,7 @@ TEST_P(LevelSteps, AHallwayStudentWithManyViewpointsIsWalkedToTheEnd) {
     const double walk = 3.0 + 4.15 * viewpoints;
     task = WaitForTask([first](const nlohmann::json& t) { return t.value("screenSerial", first) != first && t.contains("rightDecision"); },
                        walk + 1.0, "the second student's card");
-    EXPECT_EQ(level.HallStudentNo, 1);
+    EXPECT_EQ(level.HallIndex(), 1);
     EXPECT_TRUE(task.contains("rightDecision"));
 }
 

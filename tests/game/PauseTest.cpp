@@ -98,13 +98,13 @@ TEST_F(Pause, HoldsTheTestStillUntilResumed) {
     Do(kPauseBtn);
     const float fill = Do("state")["task"]["fill"];
     ASSERT_LT(fill, 1.0f);
-    const glm::quat view = Level()->GamePlayCam->GetTransform().LocalRotation();
+    const glm::quat view = SpawnedLevel().GamePlayCam->GetTransform().LocalRotation();
 
     for (int frame = 0; frame < 120; ++frame) Do("look 0.5 0.2");
     const nlohmann::json task = Do("state")["task"];
     EXPECT_EQ(task["fill"], fill);
     EXPECT_EQ(task["caught"], 0);
-    EXPECT_EQ(Level()->GamePlayCam->GetTransform().LocalRotation(), view);
+    EXPECT_EQ(SpawnedLevel().GamePlayCam->GetTransform().LocalRotation(), view);
 
     Do(kResumeBtn);
     Do("frames 101");

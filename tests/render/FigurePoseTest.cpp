@@ -98,6 +98,32 @@ TEST(FigurePose, AnAnimatorThatJustSatDownFadesFromStandingToSeated) {
     EXPECT_NEAR(PoseOf(animator).lift, PoseFor("Idle Sit", animator.StateTime(), 2.0f).lift, 1e-5f);
 }
 
+TEST(FigurePose, AStrideCutShortFadesFromWhereTheLegsWereWithoutAJump) {
+    platform::RuntimeOptions options;
+    options.echoLogToStderr = false;
+    platform::Runtime runtime(std::move(options));
+    auto& animator = runtime.Scene().CreateObject("Pupil").AddComponent<platform::Animator>();
+    animator.states = platform::Animator::StandardFigureStates();
+    animator.Play("Walk");
+    runtime.Tick(0.1);
+    runtime.Tick(0.2);
+    const FigurePose striding = PoseOf(animator);
+    ASSERT_GT(std::abs(striding.legLForward), 15.0f);
+    animator.Play("Idle");
+    runtime.Tick(1.0 / 60.0);
+    EXPECT_NEAR(PoseOf(animator).legLForward, striding.legLForward, 4.0f);
+}
+
+TEST(FigurePose, AMirroredFigureLeansAndReachesTheOtherWay) {
+    const FigurePose peek = PoseFor("Cheating", 0.3f, 1.5f);
+    const FigurePose mirrored = Mirrored(peek);
+    EXPECT_EQ(mirrored.torsoSide, -peek.torsoSide);
+    EXPECT_EQ(mirrored.headTurn, -peek.headTurn);
+    EXPECT_EQ(mirrored.armLOut, peek.armROut);
+    EXPECT_EQ(mirrored.elbowR, peek.elbowL);
+    EXPECT_EQ(mirrored.lift, peek.lift);
+}
+
 TEST(FigurePose, PivotsAtTheFeet) {
     const glm::mat4 leaning = PoseMatrix({0.0f, 20.0f, 10.0f});
     const glm::vec4 feet = leaning * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);

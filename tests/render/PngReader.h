@@ -1,5 +1,5 @@
-// Reads back the 8-bit RGBA PNG files the game writes, so tests can look at
-// screenshots pixel by pixel.
+// Reads back the RGBA PNG files the game writes (through stb_image), so tests
+// can look at screenshots pixel by pixel.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@ struct Picture {
     std::uint32_t Pixel(int x, int y) const;
 };
 
-// False with `error` set for anything but a well-formed 8-bit RGBA PNG.
+// False with `error` set for anything but a readable RGBA PNG.
 bool ReadPng(const std::vector<std::uint8_t>& bytes, Picture& out, std::string& error);
 bool ReadPngFile(const std::filesystem::path& path, Picture& out, std::string& error);
 

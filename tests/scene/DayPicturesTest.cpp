@@ -55,7 +55,7 @@ TEST_F(DayPicturesTest, ArePaintedWhenTheDaysLevelIsMadeSharedAndFreedWithIt) {
     ReachMainMenu();
     StartDay();
     ASSERT_TRUE(Level());
-    auto painted = PicturesOf(Level()->GetGameObject());
+    auto painted = PicturesOf(SpawnedLevel().GetGameObject());
     ASSERT_EQ(painted.size(), PicturesOf(*Gameplay().Levels[static_cast<std::size_t>(day)]).size());
     for (const auto& picture : painted) {
         ASSERT_TRUE(picture && picture->texture) << CustomModals::PictureName(picture) << " is not painted";
@@ -69,7 +69,7 @@ TEST_F(DayPicturesTest, ArePaintedWhenTheDaysLevelIsMadeSharedAndFreedWithIt) {
 
     const std::weak_ptr<const platform::Texture> first = painted.front()->texture;
     painted.clear();
-    Rt().Scene().DestroyImmediate(Level()->GetGameObject());
+    Rt().Scene().DestroyImmediate(SpawnedLevel().GetGameObject());
     Do("frames 1");
     EXPECT_TRUE(first.expired()) << "the day's pixels outlive its level";
 }

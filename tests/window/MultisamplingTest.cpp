@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/Window.h"

@@ -10,7 +10,7 @@
 namespace platform {
 
 Animator::Animator(const Animator& other)
-    : ComponentOf<Animator>(other), states(other.states), applyRootMotion(other.applyRootMotion) {}
+    : ComponentOf<Animator>(other), states(other.states), applyRootMotion(other.applyRootMotion), mirror(other.mirror) {}
 
 int Animator::Find(std::string_view stateName) const {
     for (std::size_t i = 0; i < states.size(); ++i)
@@ -25,6 +25,7 @@ const AnimatorStateInfo* Animator::Current() const {
 
 void Animator::Enter(int state) {
     previous_ = current_;
+    previousTime_ = stateTime_;
     current_ = state;
     stateTime_ = 0.0f;
     fadeTime_ = 0.0f;
@@ -97,6 +98,7 @@ void Animator::Reflect(FieldVisitor& v) {
     Field(v, "states", states);
     v.VisitReadOnly("CurrentState", CurrentState());
     Field(v, "applyRootMotion", applyRootMotion);
+    Field(v, "mirror", mirror);
     // A copy: the time follows the state and is not for tools to set.
     float time = stateTime_;
     Field(v, "StateTime", time);

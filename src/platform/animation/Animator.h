@@ -44,6 +44,9 @@ public:
 
     std::vector<AnimatorStateInfo> states;
     bool applyRootMotion = true;
+    // Plays every state the other way round, left for right: a pupil whose
+    // neighbour sits on the left leans that way to peek.
+    bool mirror = false;
 
     Animator() = default;
     // A copy takes the states and settings, and starts from no state.
@@ -64,6 +67,9 @@ public:
     float NormalizedTime() const;
     // The state being faded out; empty when there was none.
     std::string_view PreviousState() const;
+    // How far into the state being faded out it was when it was left, so the
+    // fade starts from the pose the figure had, not from that state's start.
+    float PreviousStateTime() const { return previousTime_; }
     // 0..1 over the cross-fade; 1 when there is nothing to fade from.
     float TransitionProgress() const;
     // How often the state has been played.
@@ -84,6 +90,7 @@ private:
     int current_ = kNone;
     int previous_ = kNone;
     float stateTime_ = 0.0f;
+    float previousTime_ = 0.0f;
     float fadeTime_ = 0.0f;
     std::vector<std::pair<std::string, int>> playCounts_;
     std::vector<std::string> reportedUnknown_;

@@ -7,6 +7,13 @@
 
 namespace platform {
 
+// Who the application is; the entry points pass the game's own.
+struct AppIdentity {
+    std::string productName;
+    std::string packageIdentifier;
+    std::string version;
+};
+
 class AppInfo {
 public:
     virtual ~AppInfo() = default;

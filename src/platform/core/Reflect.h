@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
+#include <glm/fwd.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 

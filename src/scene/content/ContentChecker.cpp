@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "day/TaskKinds.h"
 #include "flow/GameConstants.h"
 #include "scene/content/CapitalsCheck.h"
 #include "scene/content/FieldReader.h"
@@ -20,8 +21,6 @@ namespace {
 
 using Task = LevelManager::GamePlayTaskState;
 
-constexpr Task kAllTasks[] = {Task::FindCheater,  Task::HallMonitor,  Task::CheckPapers,
-                              Task::CheckDrawing, Task::AskQuestions, Task::CheckPapersWithoutSprites};
 constexpr int kLeastPerPosition = 2;
 constexpr int kMostWrongOnAPaper = 3;
 // A drawing may come back once this many days have passed.
@@ -68,7 +67,8 @@ public:
 
     void Finish(std::size_t days) {
         for (std::size_t p = 0; p < 3; ++p)
-            for (Task task : kAllTasks) {
+            for (const TaskKind& kind : kTaskKinds) {
+                const Task task = kind.kind;
                 const int count = positions_[p][static_cast<std::size_t>(task)];
                 if (count < kLeastPerPosition)
                     Warn(0, "days",
@@ -253,7 +253,7 @@ private:
     const std::string& file_;
     int day_ = 0;
     std::vector<ContentError> warnings_;
-    std::array<std::array<int, std::size(kAllTasks)>, 3> positions_{};
+    std::array<std::array<int, LevelManager::kTaskKindCount>, 3> positions_{};
     std::map<std::array<Task, 3>, int> orders_;
     std::map<std::string, std::string> questions_, stories_;
     std::map<std::string, int> drawnOn_;

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
+#include "day/TaskKinds.h"
+
 namespace schoolday::scene {
 
 using nlohmann::json;
@@ -26,28 +30,19 @@ void ReadWhy(FieldReader& r, const json& object, const std::string& at, std::str
     if (object.contains("why")) r.Text(object, at, "why", kWhy, out);
 }
 
-constexpr Task kAllTasks[] = {Task::FindCheater,  Task::HallMonitor,  Task::CheckPapers,
-                              Task::CheckDrawing, Task::AskQuestions, Task::CheckPapersWithoutSprites};
-
-struct ContentKey {
-    std::string_view key;
-    Task task;
-};
-
-// Which task each content field belongs to; FindCheater needs none.
-constexpr ContentKey kContentKeys[] = {
-    {"papers", Task::CheckPapers},
-    {"drawings", Task::CheckDrawing},
-    {"textPapers", Task::CheckPapersWithoutSprites},
-    {"questionRounds", Task::AskQuestions},
-    {"correctAnswerPictures", Task::AskQuestions},
-    {"hallway", Task::HallMonitor},
-};
-
 std::string TaskNames() {
     std::string names;
-    for (Task task : kAllTasks) names += (names.empty() ? "" : ", ") + std::string(EnumName(task));
+    for (const TaskKind& kind : kTaskKinds) names += (names.empty() ? "" : ", ") + std::string(kind.name);
     return names;
+}
+
+// The fields a day may have: its tasks and the content of every kind.
+std::vector<std::string_view> DayKeys() {
+    std::vector<std::string_view> keys = {"tasks"};
+    for (const TaskKind& kind : kTaskKinds)
+        for (std::string_view key : kind.contentKeys)
+            if (!key.empty()) keys.push_back(key);
+    return keys;
 }
 
 std::string Found(std::size_t count) { return ", found " + std::to_string(count); }
@@ -71,32 +66,34 @@ public:
     DayReader(FieldReader& reader, const ContentLimits& limits) : r_(reader), limits_(limits) {}
 
     std::optional<DayContent> Read(const json& value, int index) {
-        const json* day = r_.Object(
-            value, "", R"(a day {"tasks": [...], plus the content of those tasks})",
-            {"tasks", "papers", "drawings", "textPapers", "questionRounds", "correctAnswerPictures", "hallway"});
+        const json* day = r_.Object(value, "", R"(a day {"tasks": [...], plus the content of those tasks})", DayKeys());
         if (!day) return std::nullopt;
         DayContent content;
         content.index = index;
         const bool tasksRead = ReadTasks(*day, content);
-        for (const ContentKey& entry : kContentKeys) {
-            const std::string key(entry.key);
-            const bool needed =
-                std::find(content.tasks.begin(), content.tasks.end(), entry.task) != content.tasks.end();
-            const bool present = day->contains(key);
-            const std::string task(EnumName(entry.task));
-            if (tasksRead && !needed && present)
-                r_.Fail(key,
-                        "is content for " + task + ", which is not one of the day's tasks; remove it or add the task");
-            if (tasksRead && needed && !present)
-                r_.Fail(key, "is missing; the day's " + task + " task takes its content from here");
-            if (present) ReadContent(*day, key, content);
-        }
+        for (const TaskKind& kind : kTaskKinds)
+            for (std::string_view key : kind.contentKeys)
+                if (!key.empty()) ReadContentOf(*day, kind, std::string(key), tasksRead, content);
         RefuseRightAnswersInTheClass(content);
         if (r_.HasFailed()) return std::nullopt;
         return content;
     }
 
 private:
+    // One content field of a kind: read when present, an error when the
+    // day's tasks need it and it is missing, or have no use for it.
+    void ReadContentOf(const json& day, const TaskKind& kind, const std::string& key, bool tasksRead,
+                       DayContent& content) {
+        const bool needed = std::find(content.tasks.begin(), content.tasks.end(), kind.kind) != content.tasks.end();
+        const bool present = day.contains(key);
+        const std::string task(kind.name);
+        if (tasksRead && !needed && present)
+            r_.Fail(key, "is content for " + task + ", which is not one of the day's tasks; remove it or add the task");
+        if (tasksRead && needed && !present)
+            r_.Fail(key, "is missing; the day's " + task + " task takes its content from here");
+        if (present) ReadContent(day, key, content);
+    }
+
     bool ReadTasks(const json& day, DayContent& content) {
         const json* tasks =
             r_.List(day, "", "tasks", R"(the day's 3 task kinds, e.g. ["FindCheater", "CheckPapers", "HallMonitor"])");
@@ -114,19 +111,20 @@ private:
                 good = false;
                 continue;
             }
-            const Task* kind = std::find_if(std::begin(kAllTasks), std::end(kAllTasks),
-                                            [&name](Task task) { return EnumName(task) == name; });
-            if (kind == std::end(kAllTasks)) {
+            const auto row = std::find_if(kTaskKinds.begin(), kTaskKinds.end(),
+                                          [&name](const TaskKind& kind) { return kind.name == name; });
+            if (row == kTaskKinds.end()) {
                 r_.Fail(field, "\"" + name + "\" is not a task kind; use one of " + TaskNames());
                 good = false;
                 continue;
             }
-            if (std::find(earlier.begin(), earlier.end(), *kind) != earlier.end()) {
+            const Task kind = row->kind;
+            if (std::find(earlier.begin(), earlier.end(), kind) != earlier.end()) {
                 r_.Fail(field, name + " is already one of the day's tasks; a day's three tasks are different kinds");
                 good = false;
             }
-            earlier.push_back(*kind);
-            content.tasks[i] = *kind;
+            earlier.push_back(kind);
+            content.tasks[i] = kind;
         }
         return good;
     }

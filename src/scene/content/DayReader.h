@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "scene/content/ContentLoader.h"
 #include "scene/content/FieldReader.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/NumberText.h"
 #include "scene/content/JsonKind.h"
 #include "scene/content/PictureFactory.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "scene/content/ContentError.h"
 #include "tasks/CustomModals.h"

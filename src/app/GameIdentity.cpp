@@ -1,0 +1,7 @@
+#include "app/GameIdentity.h"
+
+namespace schoolday::app {
+
+platform::AppIdentity GameIdentity() { return {"Schoolday", "com.vorn.schoolday", SCHOOLDAY_VERSION}; }
+
+}  // namespace schoolday::app
