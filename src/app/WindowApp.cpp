@@ -29,7 +29,8 @@ void WindowApp::FeedInput() {
     for (platform::UiSystem::Key key : window_.TakeNavigationKeys())
         if (!runtime.Ui().PressKey(runtime.Scene(), key) && key == platform::UiSystem::Key::Confirm) HurryWait();
     if (window_.TakeFocusLoss()) Interrupt();
-    if (window_.TakeEscape()) PressBack();
+    // Escape closes an open list first; only then is it the back action.
+    if (window_.TakeEscape() && !runtime.Ui().PressKey(runtime.Scene(), platform::UiSystem::Key::Cancel)) PressBack();
 }
 
 // Press in one frame, release in the next, as a player's click is. During a

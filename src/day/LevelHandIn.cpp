@@ -3,6 +3,8 @@
 // third student the camera turns back and the task ends.
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "day/GameAccess.h"
 #include "day/PlayerTurn.h"
 #include "day/LevelManager.h"
@@ -21,6 +23,15 @@ namespace {
 constexpr int kStudentsPerTask = 3;
 const glm::vec3 kCameraAtDesk{2.0f, -5.78f, -14.7f};
 const glm::vec3 kCameraFacingDesk{0.0f, 90.0f, 0.0f};
+// 2.6 m back from the front of the line, a little below eye height and
+// looking a little down: feet to head of the student in view.
+const glm::vec3 kCameraFramingHandIn{5.8f, -5.35f, -14.65f};
+const glm::vec3 kCameraFramingAngles{8.0f, -90.0f, 0.0f};
+constexpr float kFramingSeconds = 0.8f;
+// The throw takes its second: the paper leaves the hand after kBeforeSlide.
+constexpr double kThrowSeconds = 1.0;
+constexpr double kBeforeSlide = 0.35;
+constexpr float kSlideSeconds = 0.55f;
 
 // A drawing fills the box the card gives it, its shape kept, so it is as
 // big as the card allows however few pixels it was drawn with.
@@ -36,6 +47,11 @@ void FitToBox(platform::RawImage& picture) {
 platform::Routine LevelManager::SetPaper() { return HandIn(GamePlayTaskState::CheckPapers); }
 platform::Routine LevelManager::SetDrawing() { return HandIn(GamePlayTaskState::CheckDrawing); }
 platform::Routine LevelManager::SetPaperWithoutSprites() { return HandIn(GamePlayTaskState::CheckPapersWithoutSprites); }
+
+platform::GameObject* LevelManager::NextInLine() const {
+    const std::size_t next = static_cast<std::size_t>(studentNo) + 1;
+    return next < kStudentsPerTask && next < Students.size() ? Students[next].Get() : nullptr;
+}
 
 platform::Routine LevelManager::HandIn(GamePlayTaskState kind) {
     if (studentNo >= kStudentsPerTask) {
@@ -53,17 +69,45 @@ platform::Routine LevelManager::HandIn(GamePlayTaskState kind) {
         co_return;
     }
     PlayerWatches();
+    FrameTheHandIn();
     SetRootMotion(student.Get(), false);
     PlayAnimation(student.Get(), "Paper Throw");
-    co_await platform::Seconds(1.0);
+    co_await platform::Seconds(kBeforeSlide);
+
+    // The paper slides from the hand onto the desk before the screen opens.
+    auto* holder = student ? student->GetComponent<PaperAndDrawingStudent>() : nullptr;
+    const ObjectRef paper = holder ? holder->Paper : ObjectRef();
+    const glm::vec3 held = paper ? paper->GetTransform().LocalPosition() : glm::vec3(0.0f);
+    if (paper && GamePlayCam) {
+        const glm::vec3 from = paper->GetTransform().Position();
+        glm::vec3 towards = GamePlayCam->GetTransform().Position() - from;
+        towards.y = 0.0f;
+        if (glm::length(towards) > 0.01f) towards = glm::normalize(towards);
+        platform::Runtime::Current().Tweens().Move(*paper, from + towards * 1.0f + glm::vec3(0.0f, -0.1f, 0.0f),
+                                                   kSlideSeconds, Ease::OutQuart);
+    }
+    co_await platform::Seconds(kThrowSeconds - kBeforeSlide);
 
     if (!student) co_return;
-    if (auto* holder = student->GetComponent<PaperAndDrawingStudent>()) SetActive(holder->Paper, false);
+    if (paper) {
+        paper->SetActive(false);
+        // Back in the hand, for when the work is handed back.
+        paper->GetTransform().SetLocalPosition(held);
+    }
     const ObjectRef& screenTemplate = this->*KindOf(kind).screen;
     if (!screenTemplate) co_return;
     platform::GameObject& screen = GetWorld().Instantiate(*screenTemplate, GetGameObject());
     FillPaperScreen(screen, kind);
     AskPlayer();
+}
+
+// The camera eases back from the desk until the student handing in stands
+// whole in the view, the class at its desks behind.
+void LevelManager::FrameTheHandIn() {
+    if (!GamePlayCam) return;
+    auto& tweens = platform::Runtime::Current().Tweens();
+    tweens.Move(*GamePlayCam, kCameraFramingHandIn, kFramingSeconds, Ease::OutQuart, Space::Local);
+    tweens.Rotate(*GamePlayCam, kCameraFramingAngles, kFramingSeconds, Ease::OutQuart, Space::Local);
 }
 
 void LevelManager::FillPaperScreen(platform::GameObject& screen, GamePlayTaskState kind) {

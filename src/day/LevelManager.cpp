@@ -102,6 +102,22 @@ void LevelManager::GamePlayTeachers() {
     SetActive(gameplay->TeacherForClass, !inHall);
 }
 
+void LevelManager::StepDone(double after) {
+    switch (KindOf(CurrentState).steps) {
+        case TaskSteps::HandIn: studentNo += 1; break;
+        case TaskSteps::Question: QuestionNo += 1; break;
+        case TaskSteps::HallStudent: HallStudentNo += 1; break;
+        case TaskSteps::None: return;
+    }
+    StartRoutine(NextStep(after));
+}
+
+// The kind's set-up step, run again for the next student or question.
+platform::Routine LevelManager::NextStep(double after) {
+    if (after > 0.0) co_await platform::Seconds(after);
+    if (const auto setUp = KindOf(CurrentState).setUp) setUp(*this);
+}
+
 void LevelManager::CheckForDayComplete() {
     // The completion screens come at their own pace.
     EndHurry();

@@ -70,11 +70,11 @@ public:
     // The set-up routines of the tasks; each run handles one student or
     // question, and the task screens start the next run (Parts of the day in
     // LevelHandIn.cpp, LevelQuestions.cpp, LevelHallWalk.cpp).
-    platform::Routine SetPaper() override;
-    platform::Routine SetDrawing() override;
-    platform::Routine SetPaperWithoutSprites() override;
-    platform::Routine SetQuestions() override;
-    platform::Routine MonitorHall() override;
+    platform::Routine SetPaper();
+    platform::Routine SetDrawing();
+    platform::Routine SetPaperWithoutSprites();
+    platform::Routine SetQuestions();
+    platform::Routine MonitorHall();
     void FindCheaterInClass();
     void GamePlayTeachers();
     void CheckForDayComplete();
@@ -91,12 +91,11 @@ public:
     void AskPlayer(std::string_view step = {}) override;
     void PlayerWatches() override;
     int HandInIndex() const override { return studentNo; }
-    void NextHandIn() override { studentNo += 1; }
     int HallIndex() const override { return HallStudentNo; }
-    void NextHallStudent() override { HallStudentNo += 1; }
     int QuestionIndex() const override { return QuestionNo; }
-    void NextQuestion() override { QuestionNo += 1; }
+    void StepDone(double after = 0.0) override;
     platform::GameObject* HandInStudent() const override;
+    platform::GameObject* NextInLine() const override;
     platform::GameObject* HallStudent() const override;
     platform::GameObject* HallCamera() const override { return HallCam.Get(); }
     platform::GameObject* ClassroomCamera() const override { return GamePlayCam.Get(); }
@@ -114,9 +113,8 @@ protected:
     void OnStart() override;
 
 private:
-    // The counters the tasks move on through NextHandIn, NextQuestion and
-    // NextHallStudent; reflected under these names. The hand-in resets its
-    // own; the other two are not reset.
+    // The counters StepDone moves on; reflected under these names. The
+    // hand-in resets its own; the other two are not reset.
     int studentNo = 0;
     int QuestionNo = 0;
     int HallStudentNo = 0;
@@ -125,6 +123,8 @@ private:
     platform::Routine HandIn(GamePlayTaskState kind);
     void FillPaperScreen(platform::GameObject& screen, GamePlayTaskState kind);
     void EndHandInTask(GamePlayTaskState kind);
+    void FrameTheHandIn();
+    platform::Routine NextStep(double after);
 
     void Arrange(const TaskGroups& groups);
 };

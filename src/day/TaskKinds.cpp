@@ -14,7 +14,8 @@ constexpr BandPlace kUnderQuestion{560.0f, 60.0f, 545.0f, 90.0f};
 constexpr BandPlace kTopOfView{670.0f, 60.0f, 660.0f, 90.0f};
 
 constexpr TaskGroups kAtDesks{.sitChairs = true};
-constexpr TaskGroups kInLine{.standInLine = true};
+// The class stays at its desks while the line hands in.
+constexpr TaskGroups kInLine{.sitChairs = true, .standInLine = true};
 constexpr TaskGroups kSittingATest{.sitFindCheater = true};
 constexpr TaskGroups kInHallway{.standHallMonitor = true};
 
@@ -53,7 +54,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .band = kTopOfView,
      .title = "Hallway",
      .screen = &LevelManager::HallStudentsBadHabits,
-     .setUp = [](LevelManager& level) { level.StartRoutine(level.MonitorHall()); }},
+     .setUp = [](LevelManager& level) { level.StartRoutine(level.MonitorHall()); },
+     .steps = TaskSteps::HallStudent},
     {.kind = Task::CheckPapers,
      .name = "CheckPapers",
      .contentKeys = {"papers"},
@@ -68,7 +70,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .band = kAbovePaper,
      .title = "Papers",
      .screen = &LevelManager::SinglePaper,
-     .setUp = [](LevelManager& level) { level.StartRoutine(level.SetPaper()); }},
+     .setUp = [](LevelManager& level) { level.StartRoutine(level.SetPaper()); },
+     .steps = TaskSteps::HandIn},
     {.kind = Task::CheckDrawing,
      .name = "CheckDrawing",
      .contentKeys = {"drawings"},
@@ -83,7 +86,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .band = kAbovePaper,
      .title = "Drawings",
      .screen = &LevelManager::DrawingPaper,
-     .setUp = [](LevelManager& level) { level.StartRoutine(level.SetDrawing()); }},
+     .setUp = [](LevelManager& level) { level.StartRoutine(level.SetDrawing()); },
+     .steps = TaskSteps::HandIn},
     {.kind = Task::AskQuestions,
      .name = "AskQuestions",
      .contentKeys = {"questionRounds", "correctAnswerPictures"},
@@ -99,7 +103,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .band = kUnderQuestion,
      .title = "Questions",
      .screen = &LevelManager::Question_Ask,
-     .setUp = [](LevelManager& level) { level.StartRoutine(level.SetQuestions()); }},
+     .setUp = [](LevelManager& level) { level.StartRoutine(level.SetQuestions()); },
+     .steps = TaskSteps::Question},
     {.kind = Task::CheckPapersWithoutSprites,
      .name = "CheckPapersWithoutSprites",
      .contentKeys = {"textPapers"},
@@ -114,7 +119,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .band = kAbovePaper,
      .title = "Written answers",
      .screen = &LevelManager::SinglePaper_WithoutSprites,
-     .setUp = [](LevelManager& level) { level.StartRoutine(level.SetPaperWithoutSprites()); }},
+     .setUp = [](LevelManager& level) { level.StartRoutine(level.SetPaperWithoutSprites()); },
+     .steps = TaskSteps::HandIn},
 }};
 
 namespace {

@@ -36,6 +36,11 @@ struct BandPlace {
     float hintY, hintHeight;
 };
 
+// What one step of a kind is, the level's count of which a screen's
+// StepDone moves on: a student handing in, a question asked, a hallway
+// student judged. A kind without steps ends only through EndTask.
+enum class TaskSteps { None, HandIn, Question, HallStudent };
+
 struct TaskKind {
     LevelManager::GamePlayTaskState kind;
     // The name days.json and the automation use.
@@ -63,7 +68,9 @@ struct TaskKind {
     LevelManager::ObjectRef LevelManager::*screen;
     // Started by StartGamePlay once the groups stand; it brings the content
     // to the task's screen and ends the task when the content is done.
+    // Run again for each next step once a screen says one is done.
     void (*setUp)(LevelManager& level);
+    TaskSteps steps = TaskSteps::None;
 };
 
 // The kinds of the game, one row each, in the order of the enumeration.

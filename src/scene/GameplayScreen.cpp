@@ -53,6 +53,11 @@ void BuildHomeConfirm(SceneParts& parts, GameObject& menu, PauseMenuUIHandler& h
     MakeLabel(parts.world, box, "Message", {640, 345}, {700, 60}, "The day in progress will be lost.", 34.0f);
     handler.ConfirmHomeBtn = MakeButton(parts.world, box, "ConfirmHomeBtn", {480, 225}, {280, 96}, "Go home");
     handler.CancelHomeBtn = MakeButton(parts.world, box, "CancelHomeBtn", {800, 225}, {280, 96}, "Stay");
+    // Going home loses the day: it wears the red of a wrong call.
+    if (auto* face = handler.ConfirmHomeBtn->GetGameObject().GetComponent<platform::Image>())
+        face->color = {0.80f, 0.18f, 0.15f, 1.0f};
+    if (auto* words = handler.ConfirmHomeBtn->GetGameObject().GetComponentInChildren<platform::Text>(true))
+        words->color = {1, 1, 1, 1};
     confirm.SetActive(false);
     handler.HomeConfirm = confirm;
 }

@@ -152,8 +152,19 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
     GameObject& row = world.CreateObject("AskTheClassQuestions", &canvas);
     row.GetTransform().SetPosition({640, 650, 0});
     asked.AskTheClassQuestions.push_back({MakeLabel(world, row, "QuestionDescription", {640, 650}, {960, 90}, "", 40.0f)});
-    auto& yes = MakeButton(world, screen, "YesBtn", {520, 80}, {200, 90}, "Right");
-    auto& no = MakeButton(world, screen, "NoBtn", {760, 80}, {200, 90}, "Wrong");
+    // The green and red of Yes and No everywhere else, each with its mark.
+    auto& yes = MakeButton(world, screen, "YesBtn", {515, 80}, {220, 90}, "Right");
+    auto& no = MakeButton(world, screen, "NoBtn", {765, 80}, {220, 90}, "Wrong");
+    for (auto* judged : {&yes, &no}) {
+        const bool right = judged == &yes;
+        if (auto* image = judged->GetGameObject().GetComponent<platform::Image>()) image->color = right ? kGood : kBad;
+        if (auto* caption = judged->GetGameObject().GetComponentInChildren<platform::Text>(true)) {
+            caption->color = {1, 1, 1, 1};
+            caption->GetGameObject().GetTransform().SetPosition({(right ? 515.0f : 765.0f) + 18.0f, 80.0f, 0.0f});
+        }
+        MakeMark(world, judged->GetGameObject(), "Mark", {(right ? 515.0f : 765.0f) - 72.0f, 80.0f}, 40.0f,
+                 right ? Mark::Tick : Mark::Cross, {1, 1, 1, 1});
+    }
     yes.GetGameObject().SetActive(false);
     no.GetGameObject().SetActive(false);
     asked.YesBtn = yes;
@@ -181,17 +192,19 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
 void BuildHallDecisionTemplate(World& world, LevelManager& driver) {
     GameObject& screen = MakeTemplate(world, "HallStudentsBadHabits");
     auto& decision = screen.AddComponent<HallMonitorScreen>();
-    GameObject& canvas = MakePanel(world, screen, "HallMonitorCanvas", {640, 170}, {1000, 300}, kPaper);
+    // Beside the student, who stands in the middle of the view, and low: the
+    // card never covers them above the waist.
+    GameObject& canvas = MakePanel(world, screen, "HallMonitorCanvas", {990, 215}, {520, 340}, kPaper);
     decision.HallMonitorCanvas = canvas;
     GameObject& block = world.CreateObject("studentsBadsHabits", &canvas);
-    block.GetTransform().SetPosition({640, 230, 0});
+    block.GetTransform().SetPosition({990, 270, 0});
     StudentsBadHabitsScreen lines;
-    lines.BadHabit1 = MakeLabel(world, block, "BadHabit1", {640, 280}, {940, 50}, "", 34.0f);
-    lines.BadHabit2 = MakeLabel(world, block, "BadHabit2", {640, 230}, {940, 50}, "", 34.0f);
-    lines.BadHabit3 = MakeLabel(world, block, "BadHabit3", {640, 180}, {940, 50}, "", 34.0f);
+    lines.BadHabit1 = MakeLabel(world, block, "BadHabit1", {990, 338}, {490, 64}, "", 28.0f);
+    lines.BadHabit2 = MakeLabel(world, block, "BadHabit2", {990, 270}, {490, 64}, "", 28.0f);
+    lines.BadHabit3 = MakeLabel(world, block, "BadHabit3", {990, 202}, {490, 64}, "", 28.0f);
     decision.studentsBadsHabits.push_back(lines);
-    auto& letGo = MakeButton(world, canvas, "LetGoBtn", {470, 90}, {260, 90}, "Let go");
-    auto& punish = MakeButton(world, canvas, "PunishBtn", {810, 90}, {260, 90}, "Punish");
+    auto& letGo = MakeButton(world, canvas, "LetGoBtn", {865, 105}, {230, 90}, "Let go");
+    auto& punish = MakeButton(world, canvas, "PunishBtn", {1115, 105}, {230, 90}, "Punish");
     if (auto* image = letGo.GetGameObject().GetComponent<platform::Image>()) image->color = kGood;
     if (auto* image = punish.GetGameObject().GetComponent<platform::Image>()) image->color = kBad;
     decision.LetGoBtn = letGo;

@@ -72,8 +72,7 @@ platform::Routine HallMonitorScreen::waitForDecisionDestroy() {
     ShowWhy(Why_Text.Get(), "");
     if (!level) co_return;
     SetActive(currentStudent(), false);
-    level->NextHallStudent();
-    StartRoutine(level->MonitorHall());
+    level->StepDone();
     GetWorld().Destroy(GetGameObject(), 4.6);
 }
 

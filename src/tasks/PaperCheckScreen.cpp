@@ -15,10 +15,6 @@ bool PaperCheckScreen::CompletesPiece(int marksBefore) const {
 
 bool PaperCheckScreen::IsGood() const { return PaperMarkingNumer == (QuestionPaper ? 3 : 1); }
 
-platform::Routine PaperCheckScreen::RestartHandIn(TaskHost& level) const {
-    return QuestionPaper ? level.SetPaper() : level.SetDrawing();
-}
-
 void PaperCheckScreen::Reflect(platform::FieldVisitor& v) {
     ReflectMarking(v);
     Field(v, "QuestionPaper", QuestionPaper);

@@ -25,7 +25,6 @@ protected:
     RowButtons Row(std::size_t row) const override;
     bool CompletesPiece(int marksBefore) const override;
     bool IsGood() const override;
-    platform::Routine RestartHandIn(TaskHost& level) const override;
 };
 
 }  // namespace schoolday

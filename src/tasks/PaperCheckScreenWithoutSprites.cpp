@@ -9,10 +9,6 @@ PaperMarking::RowButtons PaperCheckScreenWithoutSprites::Row(std::size_t row) co
     return {r.YesBtn.Get(), r.NoBtn.Get(), r.RightAnswer, &r.Why};
 }
 
-platform::Routine PaperCheckScreenWithoutSprites::RestartHandIn(TaskHost& level) const {
-    return level.SetPaperWithoutSprites();
-}
-
 void PaperCheckScreenWithoutSprites::Reflect(platform::FieldVisitor& v) {
     ReflectMarking(v);
     Field(v, "paperCheckQuestionWithoutSprites", paperCheckQuestionWithoutSprites);

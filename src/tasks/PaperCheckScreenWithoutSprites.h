@@ -26,7 +26,6 @@ protected:
     RowButtons Row(std::size_t row) const override;
     bool CompletesPiece(int) const override { return TotalQuestion == 3; }
     bool IsGood() const override { return PaperMarkingNumer == 3; }
-    platform::Routine RestartHandIn(TaskHost& level) const override;
 };
 
 }  // namespace schoolday

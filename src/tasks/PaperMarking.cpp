@@ -79,14 +79,15 @@ platform::Routine PaperMarking::waitForPaperDestroy(int row) {
 
     if (!level) co_return;
     SetActive(currentStudent(), false);
-    level->NextHandIn();
-    if (level->HandInIndex() <= 2) {
-        PlayAnimation(currentStudent(), "Walk");
+    // The next in line steps up into the place just left.
+    const platform::Ref<GameObject> walker = level->NextInLine();
+    if (walker) {
+        PlayAnimation(walker.Get(), "Walk");
         co_await platform::Seconds(1.0);
-        PlayAnimation(currentStudent(), "Idle Stand");
+        PlayAnimation(walker.Get(), "Idle Stand");
     }
     if (!level) co_return;
-    StartRoutine(RestartHandIn(*level.Get()));
+    level->StepDone();
     GetWorld().Destroy(GetGameObject(), 2.2);
 }
 

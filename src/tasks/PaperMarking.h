@@ -61,7 +61,6 @@ protected:
     // Whether the mark that found `marksBefore` earlier marks completes the piece.
     virtual bool CompletesPiece(int marksBefore) const = 0;
     virtual bool IsGood() const = 0;
-    virtual platform::Routine RestartHandIn(TaskHost& level) const = 0;
 
     void OnStart() override;
     void ReflectMarking(platform::FieldVisitor& v);

@@ -15,6 +15,10 @@ namespace schoolday {
 using platform::GameObject;
 
 namespace {
+// The closing student's cheer and sitting down.
+constexpr double kCheerSeconds = 1.1;
+constexpr double kSitSeconds = 1.0;
+
 QuestionAnswerController* Controller() {
     auto* manager = QuestionAnswerManager::questionAnswerManager.Get();
     return manager ? manager->questionAnswerController.Get() : nullptr;
@@ -128,16 +132,16 @@ platform::Routine QuestionsAskScreen::WaitForQuestionDestroy() {
         controller->HideAnswerSprites();
         controller->WaitForAnswer();
     }
-    if (TaskHost* host = CurrentTaskHost()) host->NextQuestion();
+    // Counted now; the day asks the next question once the student has sat.
+    if (TaskHost* host = CurrentTaskHost()) host->StepDone(kCheerSeconds + kSitSeconds);
     PlayAnimation(CurrentStudent.Get(), "SayYes");
     if (SoundManager::soundManager) SoundManager::soundManager->PlayRightAnswerMusic();
-    co_await platform::Seconds(1.1);
+    co_await platform::Seconds(kCheerSeconds);
 
     PlayAnimation(CurrentStudent.Get(), "Sit_Chair");
-    co_await platform::Seconds(1.0);
+    co_await platform::Seconds(kSitSeconds);
 
     PlayAnimation(CurrentStudent.Get(), "Idle Sit");
-    if (TaskHost* host = CurrentTaskHost()) StartRoutine(host->SetQuestions());
     GetWorld().Destroy(GetGameObject(), 3.9);
 }
 

@@ -34,16 +34,21 @@ public:
     virtual void PlayerWatches() = 0;
 
     // Where the task stands: the student handing in work (0-2), the hallway
-    // student judged, the question asked; and moving each on by one.
+    // student judged, the question asked.
     virtual int HandInIndex() const = 0;
-    virtual void NextHandIn() = 0;
     virtual int HallIndex() const = 0;
-    virtual void NextHallStudent() = 0;
     virtual int QuestionIndex() const = 0;
-    virtual void NextQuestion() = 0;
+    // A screen's one call once its student or question is done: the day
+    // counts it at once and, `after` seconds later, starts its own next step
+    // (the next hand-in, question or hallway student, or the end of the
+    // task). The step runs on the day, so the screen may go when it likes.
+    virtual void StepDone(double after = 0.0) = 0;
 
     // The figures and cameras of the task; null when the day has none.
     virtual platform::GameObject* HandInStudent() const = 0;
+    // The student who steps up once the one handing in is done; null after
+    // the last of the line.
+    virtual platform::GameObject* NextInLine() const = 0;
     virtual platform::GameObject* HallStudent() const = 0;
     virtual platform::GameObject* HallCamera() const = 0;
     virtual platform::GameObject* ClassroomCamera() const = 0;
@@ -53,14 +58,6 @@ public:
     virtual platform::Image* CrossHairFill() const = 0;
     virtual platform::GameObject* GetOutText() const = 0;
     virtual platform::GameObject* AimingInput() const = 0;
-
-    // The next run of the day's set-up routines, for the screen that
-    // finished one student or question.
-    virtual platform::Routine SetPaper() = 0;
-    virtual platform::Routine SetDrawing() = 0;
-    virtual platform::Routine SetPaperWithoutSprites() = 0;
-    virtual platform::Routine SetQuestions() = 0;
-    virtual platform::Routine MonitorHall() = 0;
 
     // The component that is the host, so a handle can tell when it is gone.
     virtual platform::Component& HostComponent() = 0;

@@ -44,7 +44,7 @@ std::string SizeName(glm::ivec2 size) { return std::to_string(size.x) + "x" + st
 
 class Layout : public ::testing::TestWithParam<glm::ivec2> {
 protected:
-    json Do(const std::string& command) { return schoolday::testing::Do(game_, command); }
+    json Do(const std::string& command) { return schoolday::testing::Do(*shown_, command); }
 
     // Reads the screen as it stands and checks it; saves its picture.
     void Check(const std::string& name) {
@@ -112,6 +112,8 @@ protected:
     void TearDown() override { EXPECT_EQ(game_.Quit(), 0) << game_.Stderr(); }
 
     WindowProcess game_{std::vector<std::string>{"--drive", "--memory-store", "--seed", "3"}};
+    // The game the checks look at.
+    WindowProcess* shown_ = &game_;
     glm::ivec2 size_{1280, 720};
 };
 
@@ -177,6 +179,25 @@ TEST_P(Layout, EveryScreenFitsTheWindowWithNothingOverlappingAndTextLargeEnoughT
 
     Do("click GamePlayScreen/PauseBtn");
     Check("11-paused");
+}
+
+// The hallway's decision card: inside the window, nothing overlapping,
+// every word large enough.
+TEST_P(Layout, TheHallwayCardFitsTheWindow) {
+    WindowProcess hallway{std::vector<std::string>{
+        "--drive", "--store", SaveAtDay(std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / ("layout-hall-" + SizeName(size_)), 2).string(),
+        "--seed", "3"}};
+    shown_ = &hallway;
+    if (size_ != glm::ivec2(1280, 720)) Do("resize " + std::to_string(size_.x) + " " + std::to_string(size_.y));
+    Do("waitfor MainMenu 3.5");
+    Do("click MainMenu/PlayBtn");
+    Do("click ClassSelectionScreen/TakeJobBtn");
+    Do("frames 2");
+    Do("click GamePlayScreen/TapToStartBtn");
+    schoolday::testing::WaitForTask(hallway, [](const json& t) { return t.contains("rightDecision"); }, 6, "a hallway card");
+    Check("12-hallway-card");
+    shown_ = &game_;
+    EXPECT_EQ(hallway.Quit(), 0) << hallway.Stderr();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout,

@@ -57,6 +57,18 @@ TEST_F(PauseKeys, EscapeTogglesPauseAndClosesHomesQuestionFirst) {
     EXPECT_EQ(game.Quit(), 0) << game.Stderr();
 }
 
+TEST_F(PauseKeys, EscapeClosesAnOpenListAndGoesNoFurther) {
+    WindowProcess game({"--drive", "--memory-store"});
+    Do(game, "waitfor AgeSelectionScreen 3.5");
+    const std::string list = "AgeSelectionScreen/AgeSelectionDropDown";
+    Do(game, "click " + list);
+    ASSERT_TRUE(Do(game, "get " + list)["components"]["Dropdown"]["open"].get<bool>());
+    Do(game, "key escape");
+    EXPECT_FALSE(Do(game, "get " + list)["components"]["Dropdown"]["open"].get<bool>());
+    EXPECT_EQ(GameState(game), "AgeSelectionScreen");
+    EXPECT_EQ(game.Quit(), 0) << game.Stderr();
+}
+
 TEST_F(PauseKeys, LosingTheFocusOrMinimisingPausesADay) {
     WindowProcess game({"--drive", "--memory-store", "--seed", "1"});
     // Outside a day there is no pause to go to.
