@@ -8,6 +8,7 @@
 #include "day/TaskKinds.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
+#include "flow/SceneHelpers.h"
 #include "tasks/FindCheaterController.h"
 #include "tasks/SmoothMouseLook.h"
 
@@ -53,6 +54,8 @@ void LevelManager::Arrange(const TaskGroups& groups) {
 
 // The groups for the first task, and its start prompt, before the player taps.
 void LevelManager::OnStart() {
+    lineAtStart_ = PlacesOf(Students);
+    hallwayAtStart_ = PlacesOf(HallStudents);
     if (!HasContentFor(CurrentState)) return;
     const TaskKind& kind = KindOf(CurrentState);
     Arrange(kind.groups);
@@ -76,10 +79,58 @@ void LevelManager::StartGamePlay() {
     const TaskKind& kind = KindOf(CurrentState);
     SetActive(GamePlayCam, !kind.inHallway);
     Arrange(kind.groups);
+    ResetForTask();
     if (kind.setUp) kind.setUp(*this);
     // After the routine's first step: the task opens with its instruction
     // in sight, even while the first student walks up.
     ShowTaskInstruction(*this);
+}
+
+void LevelManager::MoveToNextTask() {
+    CurrentState = LevelsTask <= 1 ? Task2 : Task3;
+}
+
+// The task's counter starts from 0, and when its kind of step has run
+// before today, the students it walks away are back in their places.
+void LevelManager::ResetForTask() {
+    const TaskSteps steps = KindOf(CurrentState).steps;
+    if (steps == TaskSteps::None) return;
+    const unsigned bit = 1u << static_cast<unsigned>(steps);
+    const bool again = (stepsPlayed_ & bit) != 0;
+    stepsPlayed_ |= bit;
+    switch (steps) {
+        case TaskSteps::HandIn:
+            studentNo = 0;
+            if (again) PutBack(lineAtStart_);
+            break;
+        case TaskSteps::Question: QuestionNo = 0; break;
+        case TaskSteps::HallStudent:
+            HallStudentNo = 0;
+            if (again) PutBack(hallwayAtStart_);
+            break;
+        case TaskSteps::None: break;
+    }
+}
+
+std::vector<LevelManager::FigurePlace> LevelManager::PlacesOf(const std::vector<ObjectRef>& figures) {
+    std::vector<FigurePlace> places;
+    for (const ObjectRef& figure : figures) {
+        if (!figure) continue;
+        const platform::Transform& at = figure->GetTransform();
+        places.push_back({figure, at.LocalPosition(), at.LocalEulerAngles()});
+    }
+    return places;
+}
+
+void LevelManager::PutBack(const std::vector<FigurePlace>& places) {
+    for (const FigurePlace& place : places) {
+        if (!place.figure) continue;
+        platform::Transform& at = place.figure->GetTransform();
+        at.SetLocalPosition(place.position);
+        at.SetLocalEulerAngles(place.angles);
+        place.figure->SetActive(true);
+        PlayAnimation(place.figure.Get(), "Idle Stand");
+    }
 }
 
 void LevelManager::FindCheaterInClass() {

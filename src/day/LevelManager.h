@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "tasks/CustomModals.h"
@@ -66,7 +68,11 @@ public:
     ObjectRef Characters_Stand_HallMonitor;
     int LevelsTask = 0;
 
+    // Starts the current task afresh, whatever ran before it today.
     void StartGamePlay();
+    // The day moves on to its next task, in the order Task1, Task2, Task3,
+    // counted by the tasks finished (a kind may come more than once a day).
+    void MoveToNextTask();
     // The set-up routines of the tasks; each run handles one student or
     // question, and the task screens start the next run (Parts of the day in
     // LevelHandIn.cpp, LevelQuestions.cpp, LevelHallWalk.cpp).
@@ -113,11 +119,27 @@ protected:
     void OnStart() override;
 
 private:
-    // The counters StepDone moves on; reflected under these names. The
-    // hand-in resets its own; the other two are not reset.
+    // The counters StepDone moves on; reflected under these names. Each
+    // starts from 0 when a task that counts with it starts.
     int studentNo = 0;
     int QuestionNo = 0;
     int HallStudentNo = 0;
+
+    // Where a figure stood when the day began: a task that comes again puts
+    // its students back, in sight, where the first one found them.
+    struct FigurePlace {
+        ObjectRef figure;
+        glm::vec3 position{0.0f};
+        glm::vec3 angles{0.0f};
+    };
+    std::vector<FigurePlace> lineAtStart_;
+    std::vector<FigurePlace> hallwayAtStart_;
+    // The kinds of step (TaskSteps, one bit each) some task has run today.
+    unsigned stepsPlayed_ = 0;
+
+    void ResetForTask();
+    static std::vector<FigurePlace> PlacesOf(const std::vector<ObjectRef>& figures);
+    static void PutBack(const std::vector<FigurePlace>& places);
 
     // The hand-in of a marking kind: papers, drawings or text-only papers.
     platform::Routine HandIn(GamePlayTaskState kind);

@@ -94,7 +94,7 @@ void TaskCompleteScreen::Collect() {
     TaskUIHide();
     if (LevelManager* level = CurrentLevel()) {
         AddToCareer(*level);
-        level->CurrentState = level->CurrentState == level->Task1 ? level->Task2 : level->Task3;
+        level->MoveToNextTask();
     }
     StartRoutine(ReturnToLevelManager());
 }

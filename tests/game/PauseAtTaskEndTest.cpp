@@ -83,7 +83,6 @@ TEST_P(PauseAtTaskEnd, ResumeLeadsToOneLiveScreenAndCollectClosesIt) {
     Do("click GamePlayScreen/TapToStartBtn");
     LevelManager& level = *Level();
     level.LevelsTask = c.tasksDone;
-    const auto taskBefore = level.CurrentState;
 
     level.StartRoutine(EndTaskAfter(level, kEndAfterFrames));
     // The pause takes two frames (press, release), so it lands in the frame
@@ -114,7 +113,8 @@ TEST_P(PauseAtTaskEnd, ResumeLeadsToOneLiveScreenAndCollectClosesIt) {
     EXPECT_EQ(LiveScreens(), std::vector<std::string>{dayEnds ? "ClassSelectionScreen" : "GamePlayScreen"});
     EXPECT_FALSE(Try(collect)["ok"]) << "the closed screen's Collect still answers";
     if (!dayEnds) {
-        EXPECT_EQ(Level()->CurrentState, taskBefore == Level()->Task1 ? Level()->Task2 : Level()->Task3);
+        // The next task is the one after as many as are done.
+        EXPECT_EQ(Level()->CurrentState, Level()->LevelsTask == 1 ? Level()->Task2 : Level()->Task3);
         // The next task plays and pauses as any other.
         Do("click GamePlayScreen/PauseBtn");
         Do("click GamePlayScreen/PauseMenu/ResumetBtn");
