@@ -13,7 +13,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Routine.h"
 #include "platform/ui/Image.h"
 
 namespace schoolday {
