@@ -304,7 +304,7 @@ void ReportTask(Driver&, json& answer) {
         answer["task"] = nullptr;
         return;
     }
-    json task = {{"kind", std::string(EnumName(level->CurrentState))}, {"screen", nullptr}};
+    json task = {{"kind", std::string(EnumName(level->CurrentState()))}, {"screen", nullptr}};
     ReportTaskScreen(*level, task);
     if (level->Characters_Sit_FindCheater)
         if (auto* test = level->Characters_Sit_FindCheater->GetComponent<FindCheaterController>()) {

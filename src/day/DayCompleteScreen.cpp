@@ -109,7 +109,7 @@ void DayCompleteScreen::Collect() {
     if (LevelManager* level = CurrentLevel()) {
         const ScoreTally& tally = ScoreTally::Of(*level);
         TaskScore last = tally.ScoreOf(level->LevelsTask - 1);
-        last.Task = level->CurrentState;
+        last.Task = level->CurrentState();
         CareerRecord::AddFinishedTask(last);
         const int finishedDay =
             GameConstants::ReturnIntPrefsData(GameConstants::CurrentLevelPrefs, GameConstants::CurrentLevel);

@@ -73,7 +73,7 @@ LevelManager* GamePlayHandler::CurrentSpawnedLevel() const {
 void GamePlayHandler::TapToStartGame() {
     LevelManager* level = CurrentSpawnedLevel();
     if (!level) return;
-    if (!KindOf(level->CurrentState).inHallway && level->GamePlayCam)
+    if (!KindOf(level->CurrentState()).inHallway && level->GamePlayCam)
         Runtime::Current().Tweens().Move(*level->GamePlayCam, kClassroomCameraStart, 0.5f, platform::Ease::InSine,
                                          platform::Space::Local);
     level->StartGamePlay();

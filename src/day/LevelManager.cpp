@@ -56,8 +56,8 @@ void LevelManager::Arrange(const TaskGroups& groups) {
 void LevelManager::OnStart() {
     lineAtStart_ = PlacesOf(Students);
     hallwayAtStart_ = PlacesOf(HallStudents);
-    if (!HasContentFor(CurrentState)) return;
-    const TaskKind& kind = KindOf(CurrentState);
+    if (!HasContentFor(currentTask_)) return;
+    const TaskKind& kind = KindOf(currentTask_);
     Arrange(kind.groups);
     GamePlayHandler* gameplay = CurrentGameplay();
     if (!gameplay) return;
@@ -68,15 +68,16 @@ void LevelManager::OnStart() {
 }
 
 void LevelManager::StartGamePlay() {
+    salary_ = 0;
     GamePlayHandler* gameplay = CurrentGameplay();
     if (gameplay) {
         gameplay->GPButtonsHide();
         for (auto& prompt : gameplay->GamePlayStartBtn_Text) SetActive(prompt, false);
     }
     GamePlayTeachers();
-    if (!HasContentFor(CurrentState)) return;
+    if (!HasContentFor(currentTask_)) return;
 
-    const TaskKind& kind = KindOf(CurrentState);
+    const TaskKind& kind = KindOf(currentTask_);
     SetActive(GamePlayCam, !kind.inHallway);
     Arrange(kind.groups);
     ResetForTask();
@@ -86,14 +87,21 @@ void LevelManager::StartGamePlay() {
     ShowTaskInstruction(*this);
 }
 
+void LevelManager::PlanTasks(Task first, Task second, Task third) {
+    Task1 = first;
+    Task2 = second;
+    Task3 = third;
+    currentTask_ = first;
+}
+
 void LevelManager::MoveToNextTask() {
-    CurrentState = LevelsTask <= 1 ? Task2 : Task3;
+    currentTask_ = LevelsTask <= 1 ? Task2 : Task3;
 }
 
 // The task's counter starts from 0, and when its kind of step has run
 // before today, the students it walks away are back in their places.
 void LevelManager::ResetForTask() {
-    const TaskSteps steps = KindOf(CurrentState).steps;
+    const TaskSteps steps = KindOf(currentTask_).steps;
     if (steps == TaskSteps::None) return;
     const unsigned bit = 1u << static_cast<unsigned>(steps);
     const bool again = (stepsPlayed_ & bit) != 0;
@@ -148,13 +156,13 @@ void LevelManager::FindCheaterInClass() {
 void LevelManager::GamePlayTeachers() {
     GamePlayHandler* gameplay = CurrentGameplay();
     if (!gameplay) return;
-    const bool inHall = KindOf(CurrentState).inHallway;
+    const bool inHall = KindOf(currentTask_).inHallway;
     SetActive(gameplay->TeacherForHall, inHall);
     SetActive(gameplay->TeacherForClass, !inHall);
 }
 
 void LevelManager::StepDone(double after) {
-    switch (KindOf(CurrentState).steps) {
+    switch (KindOf(currentTask_).steps) {
         case TaskSteps::HandIn: studentNo += 1; break;
         case TaskSteps::Question: QuestionNo += 1; break;
         case TaskSteps::HallStudent: HallStudentNo += 1; break;
@@ -166,7 +174,7 @@ void LevelManager::StepDone(double after) {
 // The kind's set-up step, run again for the next student or question.
 platform::Routine LevelManager::NextStep(double after) {
     if (after > 0.0) co_await platform::Seconds(after);
-    if (const auto setUp = KindOf(CurrentState).setUp) setUp(*this);
+    if (const auto setUp = KindOf(currentTask_).setUp) setUp(*this);
 }
 
 void LevelManager::CheckForDayComplete() {
@@ -179,7 +187,10 @@ void LevelManager::CheckForDayComplete() {
     }
 }
 
-void LevelManager::Decide(bool right) { ScoreDecision(*this, right); }
+void LevelManager::Decide(bool right) {
+    salary_ += right ? 1 : -1;
+    ScoreDecision(*this, right);
+}
 
 void LevelManager::EndTask() {
     LevelsTask += 1;
@@ -220,11 +231,11 @@ platform::GameObject* LevelManager::AimingInput() const {
 }
 
 void LevelManager::Reflect(platform::FieldVisitor& v) {
-    Field(v, "CurrentState", CurrentState);
+    Field(v, "CurrentState", currentTask_);
     Field(v, "Task1", Task1);
     Field(v, "Task2", Task2);
     Field(v, "Task3", Task3);
-    Field(v, "Salary", Salary);
+    Field(v, "Salary", salary_);
     Field(v, "studentNo", studentNo);
     Field(v, "Students", Students);
     Field(v, "paperQuestions", paperQuestions);

@@ -37,11 +37,9 @@ public:
     // How many kinds the game has: each has one row in TaskKinds.cpp.
     static constexpr std::size_t kTaskKindCount = 6;
 
-    GamePlayTaskState CurrentState = GamePlayTaskState::FindCheater;
     GamePlayTaskState Task1 = GamePlayTaskState::FindCheater;
     GamePlayTaskState Task2 = GamePlayTaskState::CheckPapers;
     GamePlayTaskState Task3 = GamePlayTaskState::HallMonitor;
-    int Salary = 0;
     std::vector<ObjectRef> Students;
     std::vector<CustomModals::SinglePaper> paperQuestions;
     ObjectRef SinglePaper;
@@ -68,6 +66,11 @@ public:
     ObjectRef Characters_Stand_HallMonitor;
     int LevelsTask = 0;
 
+    // The task being played, and what its decisions have earned so far.
+    GamePlayTaskState CurrentState() const { return currentTask_; }
+    int Salary() const { return salary_; }
+    // The day's three tasks, in order; the first is the one to play.
+    void PlanTasks(GamePlayTaskState first, GamePlayTaskState second, GamePlayTaskState third);
     // Starts the current task afresh, whatever ran before it today.
     void StartGamePlay();
     // The day moves on to its next task, in the order Task1, Task2, Task3,
@@ -119,6 +122,10 @@ protected:
     void OnStart() override;
 
 private:
+    // Moved only by the level; reflected as "CurrentState" and "Salary".
+    GamePlayTaskState currentTask_ = GamePlayTaskState::FindCheater;
+    int salary_ = 0;
+
     // The counters StepDone moves on; reflected under these names. Each
     // starts from 0 when a task that counts with it starts.
     int studentNo = 0;

@@ -36,9 +36,8 @@ int ScoreTally::DayTotal() const {
 }
 
 void ScoreDecision(LevelManager& level, bool right) {
-    level.Salary += right ? 1 : -1;
-    ScoreTally::Of(level).Count(level.LevelsTask, level.CurrentState, right);
-    DecisionMoment(level.CurrentState, right);
+    ScoreTally::Of(level).Count(level.LevelsTask, level.CurrentState(), right);
+    DecisionMoment(level.CurrentState(), right);
 }
 
 std::string_view TaskTitle(Task task) { return KindOf(task).title; }

@@ -1,12 +1,11 @@
 // ScoreTally: the day's scores as the player sees them on the completion
 // screens: for each of the day's three tasks its kind, the decisions judged
 // right and wrong, and the salary they made. It is kept for display only;
-// the level's own `Salary` still moves and resets as before, and nothing
-// here is stored or paid.
+// the level keeps its own `Salary`, and nothing here is stored or paid.
 //
-// A task screen scores a decision through ScoreDecision, which moves the
-// level's `Salary` by one point and counts the decision for the task now
-// being played (the level's `LevelsTask` names it).
+// A task screen reports a decision to the level (TaskHost::Decide), which
+// moves its `Salary` by one point and hands the decision to ScoreDecision
+// to count for the task now being played (the level's `LevelsTask` names it).
 #pragma once
 
 #include <array>
@@ -51,8 +50,8 @@ public:
     void Reflect(platform::FieldVisitor& v) override { Field(v, "Tasks", Tasks); }
 };
 
-// One decision of the current task: `Salary` moves by one point, up when
-// the decision was right, and the tally counts it.
+// One decision of the current task: the tally counts it, and the moment of
+// the decision plays.
 void ScoreDecision(LevelManager& level, bool right);
 
 // The task's name as the completion screens show it ("Find the cheater").

@@ -21,7 +21,7 @@ void TaskCompleteScreen::OnEnable() {
     LevelManager* level = CurrentLevel();
     if (!level) return;
     if (TaskUI.size() > 4 && TaskUI[4]) {
-        const glm::vec3 place = KindOf(level->CurrentState).inHallway ? glm::vec3(7.6f, -5.92f, 7.4f)
+        const glm::vec3 place = KindOf(level->CurrentState()).inHallway ? glm::vec3(7.6f, -5.92f, 7.4f)
                                                                            : glm::vec3(2.579987f, -5.919983f, -14.699f);
         TaskUI[4]->GetTransform().SetLocalPosition(place);
     }
@@ -36,9 +36,9 @@ void TaskCompleteScreen::OnEnable() {
 
 void TaskCompleteScreen::ShowScore(LevelManager& level) {
     TaskScore score = ScoreTally::Of(level).ScoreOf(level.LevelsTask - 1);
-    score.Task = level.CurrentState;
+    score.Task = level.CurrentState();
     Score.Show(score);
-    StartRoutine(CountSalaryUpTo(level.Salary));
+    StartRoutine(CountSalaryUpTo(level.Salary()));
 }
 
 // The salary runs from 0 to what the task earned, a point at a time.
@@ -58,7 +58,7 @@ platform::Routine TaskCompleteScreen::CountSalaryUpTo(int salary) {
 // total counts up over the next task's start.
 void TaskCompleteScreen::AddToCareer(LevelManager& level) {
     TaskScore score = ScoreTally::Of(level).ScoreOf(level.LevelsTask - 1);
-    score.Task = level.CurrentState;
+    score.Task = level.CurrentState();
     const int before = CareerRecord::CareerSalary();
     CareerRecord::AddFinishedTask(score);
     if (CareerEarnings) CareerEarnings->Show(before, CareerRecord::CareerSalary());
@@ -110,7 +110,6 @@ platform::Routine TaskCompleteScreen::ReturnToLevelManager() {
         SetActive(gameplay->FemaleTeacherHall, false);
         SetActive(gameplay->MaleTeacherHall, false);
     }
-    if (LevelManager* level = CurrentLevel()) level->Salary = 0;
     TaskUIShow();
     collecting_ = false;
 }

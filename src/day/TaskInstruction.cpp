@@ -17,13 +17,13 @@ std::string_view TaskInstruction::InstructionFor(Task task, bool hint) {
 void TaskInstruction::ShowFor(LevelManager& level, std::string_view step) {
     const int storedDay = GameConstants::ReturnIntPrefsData(GameConstants::CurrentLevelPrefs, GameConstants::CurrentLevel);
     const bool hint = HintOnDay(storedDay);
-    const BandPlace& band = KindOf(level.CurrentState).band;
+    const BandPlace& band = KindOf(level.CurrentState()).band;
     const float y = hint ? band.hintY : band.y;
     const float height = hint ? band.hintHeight : band.height;
     GetGameObject().GetTransform().SetPosition({640.0f, y, 0.0f});
     if (auto* image = GetGameObject().GetComponent<platform::Image>()) image->size.y = height;
     if (Instruction_Text) {
-        Instruction_Text->text = std::string(step.empty() ? InstructionFor(level.CurrentState, hint) : step);
+        Instruction_Text->text = std::string(step.empty() ? InstructionFor(level.CurrentState(), hint) : step);
         Instruction_Text->size.y = height;
         Instruction_Text->GetGameObject().GetTransform().SetPosition({640.0f, y, 0.0f});
     }

@@ -5,7 +5,7 @@
 // driver, the instruction band, the completion screens, the level templates
 // and the content readers all read the row; none of them switch on the kind.
 //
-//     const TaskKind& kind = KindOf(level.CurrentState);
+//     const TaskKind& kind = KindOf(level.CurrentState());
 //     Arrange(kind.groups);
 //     kind.setUp(level);
 //

@@ -18,10 +18,7 @@ using Task = LevelManager::GamePlayTaskState;
 
 namespace {
 void SetContent(LevelManager& driver, const DayContent& day) {
-    driver.Task1 = day.tasks[0];
-    driver.Task2 = day.tasks[1];
-    driver.Task3 = day.tasks[2];
-    driver.CurrentState = driver.Task1;
+    driver.PlanTasks(day.tasks[0], day.tasks[1], day.tasks[2]);
     for (Task t : day.tasks)
         if (const auto flag = KindOf(t).contentFlag) driver.*flag = true;
     driver.paperQuestions = day.papers;

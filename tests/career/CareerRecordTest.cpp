@@ -62,8 +62,8 @@ TEST_P(CareerDay, CollectingTheDaysTasksAddsTheirSalaryAndKeepsItsStars) {
     LevelManager& level = *Level();
     for (int task = 0; task < 3; ++task) {
         level.LevelsTask = task;
-        for (int r = 0; r < c.tasks[task].right; ++r) ScoreDecision(level, true);
-        for (int w = 0; w < c.tasks[task].wrong; ++w) ScoreDecision(level, false);
+        for (int r = 0; r < c.tasks[task].right; ++r) level.Decide(true);
+        for (int w = 0; w < c.tasks[task].wrong; ++w) level.Decide(false);
         level.LevelsTask = task + 1;
         if (task < 2) {
             Game().ChangeGameState(GameState::TaskComplete);
@@ -94,8 +94,8 @@ TEST_F(GameTest, AHomeInTheMiddleOfADayAddsNothingForTheTaskInHand) {
     ReachMainMenu();
     StartDay();
     Do("click GamePlayScreen/TapToStartBtn");
-    ScoreDecision(*Level(), true);
-    ScoreDecision(*Level(), true);
+    Level()->Decide(true);
+    Level()->Decide(true);
     Do("click GamePlayScreen/PauseBtn");
     Do("click GamePlayScreen/PauseMenu/HomeBtn");
     Do("click GamePlayScreen/PauseMenu/HomeConfirm/Panel/ConfirmHomeBtn");

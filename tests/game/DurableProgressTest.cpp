@@ -140,11 +140,11 @@ TEST_F(DurableProgress, TheCareerRecordIsOnDiskAtEachCollectAndReadBackAfterARes
     Click("ClassSelectionScreen/TakeJobBtn");
     Do("frames 1");
     LevelManager& level = *Gameplay().CurrentSpawnedLevel();
-    const LevelManager::GamePlayTaskState first = level.CurrentState;
+    const LevelManager::GamePlayTaskState first = level.CurrentState();
     level.LevelsTask = 0;
-    ScoreDecision(level, true);
-    ScoreDecision(level, true);
-    ScoreDecision(level, false);
+    level.Decide(true);
+    level.Decide(true);
+    level.Decide(false);
     level.LevelsTask = 1;
     GameManager::gameManager->ChangeGameState(GameState::TaskComplete);
     Click("TaskCompleteScreen/CollectBtn");
@@ -157,7 +157,7 @@ TEST_F(DurableProgress, TheCareerRecordIsOnDiskAtEachCollectAndReadBackAfterARes
     Do("wait 0.3");
     ASSERT_EQ(Do("state")["gameState"], "GamePlay");
     level.LevelsTask = 2;
-    ScoreDecision(level, true);
+    level.Decide(true);
     level.LevelsTask = 3;
     Gameplay().isLevelComplete = true;
     Do("frames 1");

@@ -70,7 +70,7 @@ protected:
             const LevelManager* driver = levels[day] ? levels[day]->GetComponent<LevelManager>() : nullptr;
             if (driver && driver->Task1 == task) {
                 PlayDay(static_cast<int>(day));
-                ASSERT_EQ(SpawnedLevel().CurrentState, task);
+                ASSERT_EQ(SpawnedLevel().CurrentState(), task);
                 return;
             }
         }
@@ -92,7 +92,7 @@ TEST_F(Feedback, EveryTaskOpensWithItsInstructionAndTheFirstThreeDaysWithTheFull
         Do("frames 1");
         Do("click GamePlayScreen/TapToStartBtn");
         for (int task = 0; task < 3; ++task) {
-            const Task kind = SpawnedLevel().CurrentState;
+            const Task kind = SpawnedLevel().CurrentState();
             SCOPED_TRACE(std::string(EnumName(kind)));
             ASSERT_TRUE(IsActive("GamePlayScreen/TaskInstruction"));
             EXPECT_EQ(TextOf("GamePlayScreen/TaskInstruction/Instruction_Text"),
@@ -230,7 +230,7 @@ TEST_F(Feedback, EachCatchShowsItsCountAndTheTaskCompleteScreenTheCatches) {
     Do("wait 1.2");
     EXPECT_EQ(TextOf("TaskCompleteScreen/Score/SalaryCount"), "Salary 3");
     Collect("TaskCompleteScreen");
-    EXPECT_EQ(SpawnedLevel().Salary, 0);
+    EXPECT_EQ(SpawnedLevel().Salary(), 0);
 }
 
 }  // namespace schoolday::testing

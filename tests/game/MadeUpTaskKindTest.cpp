@@ -63,7 +63,7 @@ TEST_F(MadeUpTaskKind, PlaysThroughADayFromItsRowAndItsScreenAlone) {
     ReachMainMenu();
     StartDay();  // the first day: find the cheater, papers, the hallway
     LevelManager& level = SpawnedLevel();
-    level.Task1 = level.CurrentState = tidyDesks;
+    level.PlanTasks(tidyDesks, level.Task2, level.Task3);
     Do("click GamePlayScreen/TapToStartBtn");
 
     EXPECT_EQ(Level()["CurrentState"], "TidyDesks");

@@ -114,7 +114,7 @@ TEST_P(PauseAtTaskEnd, ResumeLeadsToOneLiveScreenAndCollectClosesIt) {
     EXPECT_FALSE(Try(collect)["ok"]) << "the closed screen's Collect still answers";
     if (!dayEnds) {
         // The next task is the one after as many as are done.
-        EXPECT_EQ(Level()->CurrentState, Level()->LevelsTask == 1 ? Level()->Task2 : Level()->Task3);
+        EXPECT_EQ(Level()->CurrentState(), Level()->LevelsTask == 1 ? Level()->Task2 : Level()->Task3);
         // The next task plays and pauses as any other.
         Do("click GamePlayScreen/PauseBtn");
         Do("click GamePlayScreen/PauseMenu/ResumetBtn");

@@ -113,7 +113,7 @@ TEST_F(QuestionRound, AStudentShowingTheCorrectPictureAfterAskingAgainIsJudgedRi
         WaitForHands();
     }
     ASSERT_LT(rejected, 10);
-    EXPECT_EQ(SpawnedLevel().Salary, rejected);
+    EXPECT_EQ(SpawnedLevel().Salary(), rejected);
 
     // Nobody but the right student shows the correct picture, hand up or not.
     const CustomModals::Picture correct = Controller().CorrectPicture();
@@ -129,7 +129,7 @@ TEST_F(QuestionRound, AStudentShowingTheCorrectPictureAfterAskingAgainIsJudgedRi
     ASSERT_NE(right, nullptr);
     Choose(*right);
     Do("click " + ScreenPath() + "/YesBtn");
-    EXPECT_EQ(SpawnedLevel().Salary, rejected + 1);
+    EXPECT_EQ(SpawnedLevel().Salary(), rejected + 1);
     EXPECT_TRUE(IsActive(ScreenPath() + "/RightAnswer_Text"));
 }
 
@@ -158,7 +158,7 @@ TEST_F(QuestionRound, EachJudgementEarnsOrCostsOnePoint) {
         Choose(*student);
         const std::string screen = ScreenPath();
         Do("click " + screen + "/" + c.button);
-        EXPECT_EQ(SpawnedLevel().Salary, c.salary);
+        EXPECT_EQ(SpawnedLevel().Salary(), c.salary);
         EXPECT_TRUE(IsActive(screen + "/" + c.label));
         Do("wait 1.1");
         EXPECT_EQ(SpawnedLevel().QuestionIndex(), c.questionCloses ? 1 : 0);

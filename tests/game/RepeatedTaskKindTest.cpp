@@ -25,9 +25,7 @@ TEST_P(RepeatedTaskKind, PlaysThroughToTheDaysEnd) {
     ReachMainMenu();
     StartDay();
     LevelManager& level = SpawnedLevel();
-    level.Task1 = level.CurrentState = day.tasks[0];
-    level.Task2 = day.tasks[1];
-    level.Task3 = day.tasks[2];
+    level.PlanTasks(day.tasks[0], day.tasks[1], day.tasks[2]);
     Do("click GamePlayScreen/TapToStartBtn");
 
     for (std::size_t task = 0; task < 3; ++task) {

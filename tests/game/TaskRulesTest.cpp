@@ -125,7 +125,7 @@ TEST_F(TaskScreens, ASecondPressOnAMarkedRowCountsNothing) {
     Do("frames 2");
     EXPECT_EQ(sheet->TotalQuestion, 1);
     EXPECT_EQ(sheet->PaperMarkingNumer, right ? 1 : 0);
-    EXPECT_EQ(SpawnedLevel().Salary, right ? 1 : -1);
+    EXPECT_EQ(SpawnedLevel().Salary(), right ? 1 : -1);
 }
 
 TEST_F(TaskScreens, ASecondHallDecisionStartsNoSecondReaction) {
@@ -137,7 +137,7 @@ TEST_F(TaskScreens, ASecondHallDecisionStartsNoSecondReaction) {
     screen->PunishBtnCalled();
     Do("frames 2");
     EXPECT_FALSE(screen->Punish);
-    EXPECT_EQ(SpawnedLevel().Salary, screen->RightDecision ? 1 : -1);
+    EXPECT_EQ(SpawnedLevel().Salary(), screen->RightDecision ? 1 : -1);
     Do("wait 4");
     EXPECT_EQ(SpawnedLevel().HallIndex(), 1);
 }
