@@ -121,7 +121,7 @@ target_link_options(schoolday_web PRIVATE
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_TRACK_ERRORS=0
   -sINCOMING_MODULE_JS_API=canvas,arguments,instantiateWasm,onRuntimeInitialized
   -sTEXTDECODER=2 -sDYNAMIC_EXECUTION=0
-  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_schoolday_back,_schoolday_start_sound,_malloc
+  -sEXPORTED_FUNCTIONS=_main,_schoolday_drive,_schoolday_back,_schoolday_pointer_touch,_schoolday_start_sound,_malloc
   -sEXPORTED_RUNTIME_METHODS=ccall)
 set_target_properties(schoolday_web PROPERTIES
   OUTPUT_NAME schoolday

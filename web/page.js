@@ -236,6 +236,9 @@
   // (outside the window, on a message) would leave the button held down.
   let mouseHeld = false;
   window.addEventListener("mousedown", (event) => {
+    // The page's own mouse events are fingers' (see Touch); the game lets a
+    // finger's drag stop where it lifts.
+    if (schoolday.ready && !schoolday.ended) Module.ccall("schoolday_pointer_touch", null, ["number"], [event.isTrusted ? 0 : 1]);
     if (event.target === canvas && event.button === 0) mouseHeld = true;
   }, { capture: true });
   window.addEventListener("mouseup", (event) => {

@@ -87,4 +87,8 @@ void BrowserGame::Save() { session_->Runtime().Store().Flush(); }
 void BrowserGame::Interrupt() { app_->Interrupt(); }
 bool BrowserGame::Back() { return !Ended() && app_->PressBack(); }
 
+void BrowserGame::SetTouch(bool touch) {
+    if (!Ended()) app_->Pointer().SetTouch(touch);
+}
+
 }  // namespace schoolday::app

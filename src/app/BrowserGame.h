@@ -48,6 +48,8 @@ public:
     // The browser's or phone's back action; false when the game had no use
     // for it (no day to pause or resume), so the page may go back instead.
     bool Back();
+    // The page's next presses come from a finger (true) or the mouse.
+    void SetTouch(bool touch);
     bool Ended() const { return driver_->QuitRequested(); }
 
 private:

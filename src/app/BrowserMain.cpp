@@ -52,6 +52,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int schoolday_back() {
     return game && game->Back() ? 1 : 0;
 }
 
+// Before each press it hands on (web/page.js): 1 when a finger made it.
+extern "C" EMSCRIPTEN_KEEPALIVE void schoolday_pointer_touch(int touch) {
+    if (BrowserGame* game = BrowserGame::Current()) game->SetTouch(touch != 0);
+}
+
 // The player's first tap or key: the moment the page may make its sound output.
 extern "C" EMSCRIPTEN_KEEPALIVE void schoolday_start_sound() {
     if (BrowserGame* game = BrowserGame::Current()) game->StartSound();

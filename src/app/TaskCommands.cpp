@@ -130,11 +130,12 @@ json Tap(Driver& driver, const Driver::Args& args) {
 
 json Pointer(Driver& driver, const Driver::Args& args) {
     float x = 0, y = 0;
-    if (args.size() != 3 || !ParseFloat(args[0], x) || !ParseFloat(args[1], y))
-        return Driver::Fail("usage: pointer X Y down|move|up");
+    const bool touch = args.size() == 4 && args[3] == "touch";
+    if ((args.size() != 3 && !touch) || !ParseFloat(args[0], x) || !ParseFloat(args[1], y))
+        return Driver::Fail("usage: pointer X Y down|move|up [touch]");
     auto& input = driver.Session().Runtime().Input();
     if (args[2] == "down")
-        input.PointerPress({x, y});
+        input.PointerPress({x, y}, touch ? platform::PointerKind::Touch : platform::PointerKind::Mouse);
     else if (args[2] == "move")
         input.PointerMoveTo({x, y});
     else if (args[2] == "up")

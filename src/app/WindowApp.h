@@ -56,6 +56,7 @@ public:
     // from the bottom) with its size.
     std::vector<std::uint8_t> Capture(glm::ivec2& size);
 
+    PointerFeed& Pointer() { return feed_; }
     Window& GetWindow() { return window_; }
     render::Renderer& GetRenderer() { return renderer_; }
     GameSession& Session() { return session_; }

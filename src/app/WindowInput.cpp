@@ -15,7 +15,9 @@ glm::vec2 PointerFeed::ToScreen(glm::vec2 p) const {
     return {p.x * perPoint.x, (window_.y - p.y) * perPoint.y};
 }
 
-void PointerFeed::Press(glm::vec2 p) { input_.PointerPress(ToScreen(p)); }
+void PointerFeed::Press(glm::vec2 p) {
+    input_.PointerPress(ToScreen(p), touch_ ? platform::PointerKind::Touch : platform::PointerKind::Mouse);
+}
 
 void PointerFeed::Release(glm::vec2 p) { input_.PointerRelease(ToScreen(p)); }
 

@@ -26,6 +26,9 @@ public:
 
     void SetSizes(glm::vec2 window, glm::vec2 framebuffer);
     void Press(glm::vec2 windowPoint);
+    // The page turns a finger into this same pointer and says so first: the
+    // presses that follow are a finger's (true) or a mouse's.
+    void SetTouch(bool touch) { touch_ = touch; }
     void Release(glm::vec2 windowPoint);
     void Move(glm::vec2 windowPoint);
 
@@ -36,6 +39,7 @@ private:
     platform::InputState& input_;
     glm::vec2 window_{1280.0f, 720.0f};
     glm::vec2 framebuffer_{1280.0f, 720.0f};
+    bool touch_ = false;
 };
 
 }  // namespace schoolday::app

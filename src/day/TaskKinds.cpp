@@ -11,7 +11,7 @@ namespace {
 // question, any other at the top of the view.
 constexpr BandPlace kAbovePaper{681.0f, 60.0f, 681.0f, 74.0f};
 constexpr BandPlace kUnderQuestion{560.0f, 60.0f, 545.0f, 90.0f};
-constexpr BandPlace kTopOfView{670.0f, 60.0f, 660.0f, 90.0f};
+constexpr BandPlace kTopOfView{670.0f, 60.0f, 648.0f, 124.0f};
 
 constexpr TaskGroups kAtDesks{.sitChairs = true};
 // The class stays at its desks while the line hands in.

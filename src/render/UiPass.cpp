@@ -22,7 +22,7 @@ constexpr glm::vec4 kDropdownFace{1.0f, 1.0f, 1.0f, 0.95f};
 constexpr glm::vec4 kDropdownInk{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr glm::vec4 kDropdownRow{0.96f, 0.96f, 0.98f, 1.0f};
 constexpr glm::vec4 kDropdownMarked{0.98f, 0.78f, 0.32f, 1.0f};
-constexpr float kDropdownFontSize = 28.0f;
+constexpr float kDropdownFontSize = 32.0f;
 
 // A widget drawn larger by its object's scale draws its words larger too.
 float ScaleOf(const platform::Widget& widget) {

@@ -41,6 +41,7 @@ constexpr glm::vec4 kPaperCream{0.98f, 0.95f, 0.86f, 1.0f};
 constexpr glm::vec4 kCoinGold{0.98f, 0.82f, 0.30f, 0.9f};
 constexpr glm::vec4 kInk{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr glm::vec4 kBadge{0.12f, 0.12f, 0.16f, 0.82f};
+constexpr glm::vec4 kPricePlate{0.99f, 0.97f, 0.90f, 0.94f};
 // The picture card sits to the left, leaving the right of the screen to the
 // class's building out in the street.
 constexpr glm::vec2 kPictureCentre{430.0f, 400.0f};
@@ -98,7 +99,7 @@ void BuildClassList(SceneParts& parts, const CareerData& career, GameObject& scr
 void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler& handler) {
     GameObject& panel = MakePanel(parts.world, screen, "NotEnoughCash", kScreenCentre, kFullScreen, kDim);
     MakePanel(parts.world, panel, "Box", kScreenCentre, {720, 460}, kPaperCream);
-    MakeLabel(parts.world, panel, "Message", {640, 535}, {560, 60}, "Not enough coins for this class", 40.0f);
+    MakeLabel(parts.world, panel, "Message", {615, 535}, {530, 60}, "Not enough coins for this class", 40.0f);
     // Three lines, each a caption and its number: what the player has, what
     // the class costs, what a video gives.
     auto line = [&](const char* name, float y, const char* caption) {
@@ -135,7 +136,7 @@ void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIH
     rewarded.RewardedAction.AddListener(panel, [](GameObject& p) { p.SetActive(false); });
 
     // In the box's corner, clear of the message.
-    auto& close = MakeButton(parts.world, panel, "CloseBtn", {960, 555}, {64, 64}, "X");
+    auto& close = MakeButton(parts.world, panel, "CloseBtn", {956, 546}, {84, 84}, "X");
     close.onClick.AddListener(panel, [](GameObject& p) {
         PlayButtonClick();
         p.SetActive(false);
@@ -152,14 +153,17 @@ void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIH
 // The pay control, its price and its offer stand together above the
 // bottom edge; a class that is open shows none of them (ClassLockView).
 void BuildOffers(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler& handler, ClassLockView& lock) {
-    auto& simple = MakeLabel(parts.world, screen, "SimpleOffer", {820, 190}, {420, 44}, "Or pay to work here today", 28.0f);
-    auto& best = MakeLabel(parts.world, screen, "BestOffer", {820, 190}, {420, 44}, "Best offer: free coins!", 28.0f);
+    // The price and the offer stand over the room's wall, whatever its
+    // colour: on a plate of their own they read on any of them.
+    GameObject& plate = MakePanel(parts.world, screen, "PricePlate", {820, 215}, {460, 116}, kPricePlate, false);
+    auto& simple = MakeLabel(parts.world, screen, "SimpleOffer", {820, 190}, {440, 44}, "Or pay to work here today", 30.0f);
+    auto& best = MakeLabel(parts.world, screen, "BestOffer", {820, 190}, {440, 44}, "Best offer: free coins!", 30.0f);
     best.GetGameObject().SetActive(false);
     handler.SimpleOfferUI.push_back(simple.GetGameObject());
     handler.BestOfferUI.push_back(best.GetGameObject());
     lock.OfferLabels = {simple.GetGameObject(), best.GetGameObject()};
 
-    auto& caption = MakeLabel(parts.world, screen, "PriceCaption", {775, 240}, {190, 44}, "Price in coins", 28.0f);
+    auto& caption = MakeLabel(parts.world, screen, "PriceCaption", {765, 240}, {210, 44}, "Price in coins", 30.0f);
     caption.alignment = platform::TextAlign::Right;
     handler.ClassCost = MakeLabel(parts.world, screen, "ClassCost", {935, 240}, {110, 44}, "", 36.0f);
     handler.ClassCost->alignment = platform::TextAlign::Left;
@@ -168,8 +172,8 @@ void BuildOffers(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler&
     pay.onClick.AddListener(handler, [](ClassSelectionUIHandler& h) { h.AskToPay(); });
     lock.PayFace = *pay.GetGameObject().GetComponent<platform::Image>();
     lock.PayLabel = *pay.GetGameObject().GetComponentInChildren<platform::Text>(true);
-    lock.LockedOnly = {pay.GetGameObject(), caption.GetGameObject(), handler.ClassCost->GetGameObject()};
-    for (GameObject* object : {&simple.GetGameObject(), &best.GetGameObject(), &caption.GetGameObject(),
+    lock.LockedOnly = {pay.GetGameObject(), plate, caption.GetGameObject(), handler.ClassCost->GetGameObject()};
+    for (GameObject* object : {&plate, &simple.GetGameObject(), &best.GetGameObject(), &caption.GetGameObject(),
                                &handler.ClassCost->GetGameObject()})
         AnchorTo(*object, kBottom);
 }
@@ -212,7 +216,7 @@ void BuildPayConfirm(SceneParts& parts, GameObject& screen, ClassSelectionUIHand
 void BuildCareerSummary(SceneParts& parts, GameObject& screen) {
     auto& summary = screen.AddComponent<CareerSummaryView>();
     summary.DayText = MakeLabel(parts.world, screen, "DayText", {170, 580}, {300, 48}, "", 34.0f);
-    summary.CareerSalaryText = MakeLabel(parts.world, screen, "CareerSalaryText", {170, 540}, {300, 40}, "", 26.0f);
+    summary.CareerSalaryText = MakeLabel(parts.world, screen, "CareerSalaryText", {190, 540}, {340, 44}, "", 30.0f);
     for (platform::Text* label : {summary.DayText.Get(), summary.CareerSalaryText.Get()}) {
         label->alignment = platform::TextAlign::Left;
         label->color = kInk;
@@ -228,7 +232,7 @@ void BuildClassSelection(SceneParts& parts, const CareerData& career) {
     auto& handler = screen.AddComponent<ClassSelectionUIHandler>();
     auto& lock = screen.AddComponent<ClassLockView>();
     lock.ClassSelection = handler;
-    handler.BackBtn = MakeButton(parts.world, screen, "BackBtn", {95, 655}, {150, 80}, "< Menu");
+    handler.BackBtn = MakeButton(parts.world, screen, "BackBtn", {95, 653}, {150, 84}, "< Menu");
     MakeLabel(parts.world, screen, "Title", {640, 650}, {600, 60}, "Choose your job", 40.0f);
     handler.className = MakeLabel(parts.world, screen, "className", {640, 580}, {800, 80}, "", 56.0f);
     BuildClassList(parts, career, screen);
@@ -287,9 +291,9 @@ void BuildTeacherSelection(SceneParts& parts) {
     choice.MaleTeacher = male;
     auto label = [&](const std::string& name, const std::string& tickName, const std::string& caption,
                      platform::Ref<platform::Image>& backing, platform::Ref<GameObject>& tick) {
-        GameObject& tag = MakePanel(parts.world, screen, name, kScreenCentre, {280, 60}, {1, 1, 1, 0.85f}, false);
+        GameObject& tag = MakePanel(parts.world, screen, name, kScreenCentre, {300, 84}, {1, 1, 1, 0.85f}, false);
         AnchorTo(tag, kCentre);
-        MakeLabel(parts.world, tag, "Name", {665, 360}, {220, 50}, caption, 30.0f).color = kInk;
+        MakeLabel(parts.world, tag, "Name", {670, 360}, {240, 56}, caption, 30.0f).color = kInk;
         GameObject& mark = MakePanel(parts.world, tag, tickName, {530, 360}, {40, 40}, kInk, false);
         mark.GetComponent<platform::Image>()->sprite = MarkSprite(Mark::Tick);
         backing = *tag.GetComponent<platform::Image>();

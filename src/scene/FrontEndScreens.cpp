@@ -49,7 +49,7 @@ void BuildAgeQuestion(SceneParts& parts) {
     GameObject& dropDown = parts.world.CreateObject("AgeSelectionDropDown", &screen);
     dropDown.GetTransform().SetPosition({640, 400, 0});
     auto& choices = dropDown.AddComponent<platform::Dropdown>();
-    choices.size = {420, 64};
+    choices.size = {420, 84};
     choices.options = {"Under 13", "13 to 17", "18 or older"};
     handler.AgeSelectionDropDown = choices;
     handler.ConfirmBtn = MakeButton(parts.world, screen, "ConfirmBtn", {640, 240}, {320, 90}, "Confirm");
@@ -132,7 +132,7 @@ void BuildMainMenu(SceneParts& parts) {
     MakeLabel(parts.world, screen, "Title", {640, 560}, {900, 120}, "Schoolday", 88.0f);
     handler.PlayBtn = MakeButton(parts.world, screen, "PlayBtn", {640, 330}, {360, 110}, "Play");
     handler.TeacherBtn = MakeButton(parts.world, screen, "TeacherBtn", {640, 190}, {360, 90}, "Teacher");
-    handler.ReportCardBtn = MakeButton(parts.world, screen, "ReportCardBtn", {640, 80}, {360, 80}, "Report card");
+    handler.ReportCardBtn = MakeButton(parts.world, screen, "ReportCardBtn", {640, 82}, {360, 84}, "Report card");
 
     GameObject& settingsObject = parts.world.CreateObject("Settings", &screen);
     AnchorTo(settingsObject, kTopRight);

@@ -96,7 +96,7 @@ void BuildPaperTemplate(World& world, LevelManager& driver, bool drawing) {
         PaperCheckQuestion record;
         record.QuestionDiscription =
             MakeLabel(world, row, "QuestionDiscription", {drawing ? 640.0f : 400.0f, drawing ? 595.0f : y},
-                      {drawing ? 800.0f : 420.0f, 70}, "", 34.0f);
+                      {drawing ? 800.0f : 420.0f, drawing ? 70.0f : 124.0f}, "", 34.0f);
         GameObject& image = world.CreateObject("QuestionImage", &row);
         // A drawing fills the middle of its card (the hand-in fits it to
         // this box); a paper's answers stand beside their questions.
@@ -199,9 +199,9 @@ void BuildHallDecisionTemplate(World& world, LevelManager& driver) {
     GameObject& block = world.CreateObject("studentsBadsHabits", &canvas);
     block.GetTransform().SetPosition({990, 270, 0});
     StudentsBadHabitsScreen lines;
-    lines.BadHabit1 = MakeLabel(world, block, "BadHabit1", {990, 338}, {490, 64}, "", 28.0f);
-    lines.BadHabit2 = MakeLabel(world, block, "BadHabit2", {990, 270}, {490, 64}, "", 28.0f);
-    lines.BadHabit3 = MakeLabel(world, block, "BadHabit3", {990, 202}, {490, 64}, "", 28.0f);
+    lines.BadHabit1 = MakeLabel(world, block, "BadHabit1", {990, 338}, {490, 64}, "", 30.0f);
+    lines.BadHabit2 = MakeLabel(world, block, "BadHabit2", {990, 270}, {490, 64}, "", 30.0f);
+    lines.BadHabit3 = MakeLabel(world, block, "BadHabit3", {990, 202}, {490, 64}, "", 30.0f);
     decision.studentsBadsHabits.push_back(lines);
     auto& letGo = MakeButton(world, canvas, "LetGoBtn", {865, 105}, {230, 90}, "Let go");
     auto& punish = MakeButton(world, canvas, "PunishBtn", {1115, 105}, {230, 90}, "Punish");

@@ -45,6 +45,12 @@ void SmoothMouseLook::OnUpdate() {
     const auto& input = platform::Runtime::Current().Input();
     const bool horizontal = axes != RotationAxes::MouseY;
     const bool vertical = axes != RotationAxes::MouseX;
+    // A finger's drag ends where it lifts: the glide the smoothing would
+    // play on after it is dropped, so the view stays where it was left.
+    if (input.PointerUpThisFrame() && input.Kind() == platform::PointerKind::Touch) {
+        rotArrayX.clear();
+        rotArrayY.clear();
+    }
     glm::quat rotation = originalRotation;
     if (horizontal) {
         rotAverageX = 0.0f;

@@ -58,7 +58,7 @@ describe("The game on a phone", () => {
     await game.shot("phone-02-main-menu");
   });
 
-  test("a drag turns the view by the first finger alone, whatever a second one does", async () => {
+  test("a drag turns the view by the first finger alone, whatever a second one does, and stops when it lifts", async () => {
     await game.tapButton("MainMenu/PlayBtn");
     await game.waitForState("class selection", (s) => s.gameState === "ClassSelection");
     await game.tapButton("ClassSelectionScreen/TakeJobBtn");
@@ -79,6 +79,10 @@ describe("The game on a phone", () => {
     await touch("touchMove", [[450, 300, 1]]);
     await touch("touchMove", [[480, 300, 1]]);
     await touch("touchEnd", []);
+    // The view stops where the finger lifted: nothing of the drag glides on.
+    await game.takeInput();
+    const lifted = (await game.run("get " + kCamera)).components.SmoothMouseLook;
+    assert.ok(Math.abs(lifted.rotAverageX - lifted.rotationX) < 1e-3, `glides on from ${lifted.rotAverageX} to ${lifted.rotationX}`);
     await game.run("frames 25");
 
     // 180 of 844 CSS pixels: a drag across the screen turns 180 degrees.

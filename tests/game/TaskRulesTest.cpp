@@ -36,6 +36,34 @@ TEST(HallPunishment, MovesTheFieldOfViewHalfwayEachTime) {
     EXPECT_FLOAT_EQ(fov, 66.25f);  // two punishments in a row
 }
 
+class DragLook : public GameTest {};
+
+// A finger's drag stops where it lifts; a mouse's glides on to its end.
+TEST_F(DragLook, StopsTheViewWhereAFingerLiftsAndLetsAMouseGlideOn) {
+    for (const bool touch : {true, false}) {
+        auto& view = Rt().Scene().CreateObject(touch ? "FingerLook" : "MouseLook");
+        auto& look = view.AddComponent<SmoothMouseLook>();
+        Do("frames 1");
+        Do(std::string("pointer 200 100 down") + (touch ? " touch" : ""));
+        for (int x = 240; x <= 400; x += 40) Do("pointer " + std::to_string(x) + " 100 move");
+        Do("pointer 420 100 up");
+        const float turned = look.rotationX;
+        ASSERT_GT(turned, 10.0f);
+        const float onRelease = look.rotAverageX;
+        Do("frames 5");
+        if (touch) {
+            EXPECT_FLOAT_EQ(onRelease, turned);
+            EXPECT_FLOAT_EQ(look.rotAverageX, turned);
+        } else {
+            EXPECT_LT(onRelease, turned - 1.0f);
+            EXPECT_GT(look.rotAverageX, onRelease);
+        }
+        Do("frames 30");
+        EXPECT_FLOAT_EQ(look.rotAverageX, turned);
+        view.SetActive(false);
+    }
+}
+
 class RaisedHands : public GameTest {};
 
 TEST_F(RaisedHands, AlwaysIncludeTheStudentWithTheRightAnswer) {

@@ -36,6 +36,21 @@ TEST(Input, RepeatedPressesOrStrayReleasesMakeNoExtraEdges) {
     EXPECT_EQ(input.PointerPosition(), glm::vec2(20, 20));
 }
 
+TEST(Input, APressSaysWhetherAFingerOrTheMouseMadeItUntilTheNextPress) {
+    InputState input;
+    EXPECT_EQ(input.Kind(), PointerKind::Mouse);
+    input.PointerPress({10, 10}, PointerKind::Touch);
+    // A stray second press while held changes nothing.
+    input.PointerPress({12, 10});
+    EXPECT_EQ(input.Kind(), PointerKind::Touch);
+    input.PointerRelease({20, 10});
+    EXPECT_TRUE(input.PointerUpThisFrame());
+    EXPECT_EQ(input.Kind(), PointerKind::Touch);
+    input.EndFrame();
+    input.PointerPress({10, 10});
+    EXPECT_EQ(input.Kind(), PointerKind::Mouse);
+}
+
 TEST(Input, LookAxesAddUpWithinAFrameAndClearAtItsEnd) {
     InputState input;
     input.AddAxis("Mouse X", 2.5f);

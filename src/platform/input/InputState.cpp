@@ -25,10 +25,11 @@ void InputState::PointerMoveTo(glm::vec2 screen) {
     pointer_ = screen;
 }
 
-void InputState::PointerPress(glm::vec2 screen) {
+void InputState::PointerPress(glm::vec2 screen, PointerKind kind) {
     pointer_ = screen;
     if (held_) return;
     held_ = true;
+    kind_ = kind;
     downThisFrame_ = true;
 }
 

@@ -20,6 +20,10 @@
 
 namespace platform {
 
+// What the player points with. A finger's drag stops where it lifts; a
+// mouse's may glide on.
+enum class PointerKind { Mouse, Touch };
+
 class InputState {
 public:
     // With the find-the-cheater view's sensitivity of 15 degrees a unit, a
@@ -33,6 +37,8 @@ public:
     bool PointerDownThisFrame() const { return downThisFrame_; }
     bool PointerHeld() const { return held_; }
     bool PointerUpThisFrame() const { return upThisFrame_; }
+    // What made the current press (or the last one, once released).
+    PointerKind Kind() const { return kind_; }
     // "Mouse X", "Mouse Y": this frame's look movement; other names read 0.
     float GetAxis(std::string_view name) const;
 
@@ -42,7 +48,7 @@ public:
     // release while not held: a back-end that drops an event cannot make a
     // click out of nothing. A release moves to its point first, so the last
     // stretch of a drag counts too.
-    void PointerPress(glm::vec2 screen);
+    void PointerPress(glm::vec2 screen, PointerKind kind = PointerKind::Mouse);
     void PointerRelease(glm::vec2 screen);
     // The screen's width in pixels, which sets how far a drag turns the view.
     void SetScreenWidth(float pixels);
@@ -59,6 +65,7 @@ private:
     bool held_ = false;
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;
+    PointerKind kind_ = PointerKind::Mouse;
     float mouseX_ = 0.0f;
     float mouseY_ = 0.0f;
 };
