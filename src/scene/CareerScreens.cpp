@@ -215,6 +215,8 @@ void BuildPayConfirm(SceneParts& parts, GameObject& screen, ClassSelectionUIHand
 // The day to play and the career's earnings, under the back button.
 void BuildCareerSummary(SceneParts& parts, GameObject& screen) {
     auto& summary = screen.AddComponent<CareerSummaryView>();
+    // A plate under the two lines keeps them readable over the sky and the school.
+    AnchorTo(MakePanel(parts.world, screen, "SummaryPlate", {190, 558}, {370, 96}, kPricePlate, false), kTopLeft);
     summary.DayText = MakeLabel(parts.world, screen, "DayText", {170, 580}, {300, 48}, "", 34.0f);
     summary.CareerSalaryText = MakeLabel(parts.world, screen, "CareerSalaryText", {190, 540}, {340, 44}, "", 30.0f);
     for (platform::Text* label : {summary.DayText.Get(), summary.CareerSalaryText.Get()}) {
@@ -233,6 +235,8 @@ void BuildClassSelection(SceneParts& parts, const CareerData& career) {
     auto& lock = screen.AddComponent<ClassLockView>();
     lock.ClassSelection = handler;
     handler.BackBtn = MakeButton(parts.world, screen, "BackBtn", {95, 653}, {150, 84}, "< Menu");
+    // The title and the class's name stand on a plate, clear of the 3D school behind.
+    MakePanel(parts.world, screen, "TitlePlate", {640, 615}, {500, 150}, kPricePlate, false);
     MakeLabel(parts.world, screen, "Title", {640, 650}, {600, 60}, "Choose your job", 40.0f);
     handler.className = MakeLabel(parts.world, screen, "className", {640, 580}, {800, 80}, "", 56.0f);
     BuildClassList(parts, career, screen);
