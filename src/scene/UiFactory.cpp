@@ -108,32 +108,4 @@ std::shared_ptr<const platform::Sprite> AimRingSprite() {
     return ring;
 }
 
-std::shared_ptr<const platform::Sprite> RingSprite() {
-    static const std::shared_ptr<const platform::Sprite> ring = [] {
-        constexpr int kSize = 64;
-        auto texture = std::make_shared<platform::Texture>();
-        texture->name = "ring";
-        texture->width = texture->height = kSize;
-        texture->rgba.assign(kSize * kSize * 4, 0);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = static_cast<float>(x) + 0.5f - kSize / 2.0f;
-                const float dy = static_cast<float>(y) + 0.5f - kSize / 2.0f;
-                const float r = std::sqrt(dx * dx + dy * dy);
-                // A soft-edged ring with a dot in the middle.
-                const float ring = std::clamp(3.0f - std::abs(r - 26.0f), 0.0f, 1.0f);
-                const float dot = std::clamp(3.5f - r, 0.0f, 1.0f);
-                const auto alpha = static_cast<std::uint8_t>(255.0f * std::max(ring, dot));
-                std::uint8_t* px = &texture->rgba[static_cast<std::size_t>((y * kSize + x) * 4)];
-                px[0] = px[1] = px[2] = 255;
-                px[3] = alpha;
-            }
-        auto sprite = std::make_shared<platform::Sprite>();
-        sprite->texture = texture;
-        sprite->name = "ring";
-        return std::shared_ptr<const platform::Sprite>(sprite);
-    }();
-    return ring;
-}
-
 }  // namespace schoolday::scene

@@ -44,8 +44,6 @@ inline constexpr glm::vec2 kTop{0.5f, 1.0f};
 inline constexpr glm::vec2 kBottom{0.5f, 0.0f};
 inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-// A ring drawn by our code, for marks such as the cross-hair.
-std::shared_ptr<const platform::Sprite> RingSprite();
 // The aiming ring of the test: thick, white, with a dark rim on both edges so
 // it reads on a light wall and a dark uniform alike.
 std::shared_ptr<const platform::Sprite> AimRingSprite();
