@@ -13,10 +13,6 @@
 // not counted).
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,10 +23,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DrivenChild.h"
 #include "app/Driver.h"
 #include "app/GameSession.h"
-
-extern char** environ;
 
 namespace {
 
@@ -46,47 +41,12 @@ std::string Binary() {
 // Starts the game with `args`, sends "state" and waits for the answer's
 // line; the seconds from spawn to answer, or a negative number on failure.
 double TimeToFirstAnswer(const std::vector<std::string>& args) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string program = Binary();
-    std::vector<std::string> all = {program};
+    std::vector<std::string> all = {Binary()};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
     const auto start = Clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    double seconds = -1;
-    if (spawned == 0) {
-        const char command[] = "state\n";
-        if (write(in[1], command, sizeof command - 1) == static_cast<ssize_t>(sizeof command - 1)) {
-            char chunk[65536];
-            ssize_t n = 0;
-            while ((n = read(out[0], chunk, sizeof chunk)) > 0)
-                if (std::find(chunk, chunk + n, '\n') != chunk + n) {
-                    seconds = Seconds(Clock::now() - start);
-                    break;
-                }
-        }
-        const char quit[] = "quit\n";
-        (void)!write(in[1], quit, sizeof quit - 1);
-    }
-    close(in[1]);
-    close(out[0]);
-    if (spawned == 0) waitpid(pid, nullptr, 0);
-    return seconds;
+    DrivenChild game(all);
+    if (game.Send("state\n") && game.AwaitLines(1)) return Seconds(Clock::now() - start);
+    return -1;
 }
 
 void TimeStarts(benchmark::State& state, const std::vector<std::string>& args) {

@@ -14,9 +14,6 @@
 // SCHOOLDAY_BENCH_BINARY names another schoolday to measure (an older build).
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DrivenChild.h"
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/Window.h"
@@ -38,7 +36,6 @@
 #include "render/Gl.h"
 #include "render/Renderer.h"
 
-extern char** environ;
 
 namespace {
 
@@ -204,42 +201,11 @@ double PeakMegabytes(const std::string& statusFile) {
 // Runs `program args`, sends `commands` a line each, waits for as many
 // answer lines, then reads the process's peak memory before it quits.
 double PeakOfRun(const std::vector<std::string>& argv, const std::vector<std::string>& commands) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> all = argv;
-    std::vector<char*> args;
-    for (std::string& a : all) args.push_back(a.data());
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, all[0].c_str(), &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    double peak = -1;
-    if (spawned == 0) {
-        std::string script;
-        for (const std::string& c : commands) script += c + "\n";
-        if (write(in[1], script.data(), script.size()) == static_cast<ssize_t>(script.size())) {
-            std::size_t answers = 0;
-            char chunk[65536];
-            ssize_t n = 0;
-            while (answers < commands.size() && (n = read(out[0], chunk, sizeof chunk)) > 0)
-                answers += static_cast<std::size_t>(std::count(chunk, chunk + n, '\n'));
-            if (answers >= commands.size()) peak = PeakMegabytes("/proc/" + std::to_string(pid) + "/status");
-        }
-        (void)!write(in[1], "quit\n", 5);
-    }
-    close(in[1]);
-    close(out[0]);
-    if (spawned == 0) waitpid(pid, nullptr, 0);
-    return peak;
+    DrivenChild game(argv);
+    std::string script;
+    for (const std::string& c : commands) script += c + "\n";
+    if (!game.Send(script) || !game.AwaitLines(commands.size())) return -1;
+    return PeakMegabytes("/proc/" + std::to_string(game.Pid()) + "/status");
 }
 
 // The bare context's own process (this binary run again, see main): a
