@@ -39,7 +39,7 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
     auto speakers = std::make_unique<platform::SpeakersOnRequest>(
         [](std::string& why) -> std::unique_ptr<platform::AudioDevice> { return audio::OpenAlAudioDevice::Open(why); });
     speakers_ = speakers.get();
-    session_ = std::make_unique<GameSession>(options, true, std::move(speakers));
+    session_ = std::make_unique<GameSession>(options, true, std::move(speakers), GameSession::SceneStart::SplashFirst);
     TellPage("start-step", "session");
     platform::Log& log = session_->Runtime().Logger();
     log.Info("browser: " + renderer_->DriverName() + "; " + renderer_->SamplesNote());

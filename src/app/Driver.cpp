@@ -67,6 +67,8 @@ void Driver::Step(int frames) {
 }
 
 json Driver::Execute(std::string_view line) {
+    // Commands see, and play, the whole scene.
+    session_.FinishBuilding();
     // Every path of the scene is far shorter; refusing longer lines bounds
     // the work a single command can ask for.
     if (line.size() > kMaxLineBytes)

@@ -22,7 +22,10 @@ void Interrupt(int) { gInterrupted = true; }
 void Drive(WindowApp& app, std::istream& in, std::ostream& out) {
     Driver driver(app.Session());
     RegisterWindowCommands(driver, app);
+    // The splash is shown as soon as it exists; the rest of the scene is
+    // made before the first command is read.
     app.Present();
+    app.Session().FinishBuilding();
     for (std::string line; !driver.QuitRequested() && std::getline(in, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         const nlohmann::json answer = driver.Execute(line);
@@ -49,7 +52,7 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
         return 1;
     }
     std::string audioNote;
-    GameSession session(options, true, audio::ChooseSpeakers(audioNote));
+    GameSession session(options, true, audio::ChooseSpeakers(audioNote), GameSession::SceneStart::SplashFirst);
     platform::Log& log = session.Runtime().Logger();
     log.Info("window: " + renderer->DriverName() + " through " + window->ContextApiName() + "; " +
              renderer->SamplesNote());

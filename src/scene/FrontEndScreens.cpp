@@ -31,16 +31,6 @@ platform::Button& MakeIconButton(platform::World& world, GameObject& parent, con
     return button;
 }
 
-void BuildSplash(SceneParts& parts) {
-    GameObject& screen = MakeScreen(parts.world, "SplashScreen", 0, true);
-    screen.AddComponent<SplashScreenHandler>();
-    MakePanel(parts.world, screen, "Background", kScreenCentre, kFullScreen, kChalkboardGreen);
-    MakeLabel(parts.world, screen, "Title", {640, 400}, {900, 120}, "Schoolday", 96.0f).color = {1, 1, 1, 1};
-    MakeLabel(parts.world, screen, "Subtitle", {640, 300}, {900, 60}, "A day in the life of a teacher", 36.0f).color =
-        {1, 1, 1, 1};
-    parts.menu.SplashScreen = screen;
-}
-
 void BuildAgeQuestion(SceneParts& parts) {
     GameObject& screen = MakeScreen(parts.world, "AgeSelectionScreen", 0, false);
     auto& handler = screen.AddComponent<AgeSelectionUIHandler>();
@@ -152,8 +142,17 @@ void BuildMainMenu(SceneParts& parts) {
 
 }  // namespace
 
+GameObject& BuildSplashScreen(platform::World& world) {
+    GameObject& screen = MakeScreen(world, "SplashScreen", 0, true);
+    screen.AddComponent<SplashScreenHandler>();
+    MakePanel(world, screen, "Background", kScreenCentre, kFullScreen, kChalkboardGreen);
+    MakeLabel(world, screen, "Title", {640, 400}, {900, 120}, "Schoolday", 96.0f).color = {1, 1, 1, 1};
+    MakeLabel(world, screen, "Subtitle", {640, 300}, {900, 60}, "A day in the life of a teacher", 36.0f).color =
+        {1, 1, 1, 1};
+    return screen;
+}
+
 void BuildFrontEndScreens(SceneParts& parts) {
-    BuildSplash(parts);
     BuildAgeQuestion(parts);
     BuildMainMenu(parts);
 }

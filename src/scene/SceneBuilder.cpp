@@ -1,5 +1,8 @@
 #include "scene/SceneBuilder.h"
 
+#include <optional>
+#include <utility>
+
 #include "ads/AdsManager.h"
 #include "flow/GameManager.h"
 #include "platform/audio/AudioSource.h"
@@ -23,10 +26,9 @@ platform::Ref<AudioSource> MakeSource(World& world, GameObject& parent, const st
     return source;
 }
 
-void BuildSoundManager(World& world) {
+void BuildSoundManager(World& world, const SoundBank& bank) {
     GameObject& object = world.CreateObject("SoundManager");
     auto& sound = object.AddComponent<SoundManager>();
-    const SoundBank& bank = SoundBank::Get();
     sound.ButtonSoundAudioClip = bank.buttonClick;
     sound.GameMusicAudioClip = bank.music;
     sound.CheatingSoundAudioClip = bank.caughtCheating;
@@ -50,25 +52,124 @@ void BuildSoundManager(World& world) {
     sound.CoinAudioSource = MakeSource(world, object, "CoinAudioSource", 0.7f);
     sound.StarAudioSource = MakeSource(world, object, "StarAudioSource", 0.8f);
 }
+
+// What the steps of one build share. Steps hold references into it, so it
+// stays where it is until the build is over.
+struct Assembly {
+    explicit Assembly(World& w) : world(w) {}
+
+    World& world;
+    GameObject* splash = nullptr;
+    const GameContent* content = nullptr;
+    std::optional<SceneParts> parts;
+};
+
+void BuildManagers(Assembly& a) {
+    World& world = a.world;
+    world.CreateObject("GameManager").AddComponent<GameManager>();
+    auto& menu = world.CreateObject("MenuManager").AddComponent<MenuManager>();
+    menu.SplashScreen = *a.splash;
+    BuildSoundManager(world, SoundBank::Get());
+    BuildAdsManager(world, *a.content);
+    auto& gameplay = world.CreateObject("GamePlayHandler").AddComponent<GamePlayHandler>();
+    a.parts.emplace(SceneParts{world, menu, gameplay, *a.content});
+}
+
+// Everything after the splash, in the order it is made; needs the content.
+void AddSceneSteps(Assembly& a, BuildSteps& steps) {
+    // The sounds are synthesised on their own: the longest single piece of work.
+    steps.push_back([] { SoundBank::Get(); });
+    steps.push_back([&a] { BuildManagers(a); });
+    steps.push_back([&a] { BuildScenery(*a.parts); });
+    steps.push_back([&a] { BuildFrontEndScreens(*a.parts); });
+    steps.push_back([&a] { BuildCareerScreens(*a.parts); });
+    steps.push_back([&a] {
+        BuildGameplayScreen(*a.parts);
+        BuildCompletionScreens(*a.parts);
+        BuildRewardMoments(*a.parts);
+    });
+    // The level templates' steps refer to the parts made above, so they
+    // join the queue once those exist; the ad screens and the notice strip
+    // come last.
+    steps.push_back([&a, &steps] {
+        AddLevelTemplateSteps(*a.parts, steps);
+        steps.push_back([&a] {
+            BuildAdScreens(*a.parts);
+            BuildNoticeScreen(*a.parts);
+        });
+    });
+}
+
+void RunAll(BuildSteps& steps) {
+    while (!steps.empty()) {
+        std::function<void()> step = std::move(steps.front());
+        steps.pop_front();
+        step();
+    }
+}
+
+std::shared_ptr<const GameContent> ReadContent(const ContentSource& source) {
+    GameContent loaded = LoadGameContent(source);
+    FallBackOnBuiltInDays(loaded);
+    return std::make_shared<const GameContent>(std::move(loaded));
+}
 }  // namespace
 
 void BuildGameScene(World& world, const GameContent& content) {
-    world.CreateObject("GameManager").AddComponent<GameManager>();
-    auto& menu = world.CreateObject("MenuManager").AddComponent<MenuManager>();
-    BuildSoundManager(world);
-    BuildAdsManager(world, content);
-    auto& gameplay = world.CreateObject("GamePlayHandler").AddComponent<GamePlayHandler>();
+    Assembly a(world);
+    a.splash = &BuildSplashScreen(world);
+    a.content = &content;
+    BuildSteps steps;
+    AddSceneSteps(a, steps);
+    RunAll(steps);
+}
 
-    SceneParts parts{world, menu, gameplay, content};
-    BuildScenery(parts);
-    BuildFrontEndScreens(parts);
-    BuildCareerScreens(parts);
-    BuildGameplayScreen(parts);
-    BuildCompletionScreens(parts);
-    BuildRewardMoments(parts);
-    BuildLevelTemplates(parts);
-    BuildAdScreens(parts);
-    BuildNoticeScreen(parts);
+struct SceneBuild::Underway {
+    explicit Underway(World& w) : assembly(w) {}
+
+    Assembly assembly;
+    std::shared_ptr<const GameContent> content;
+    BuildSteps steps;
+    // Open from the first step after the splash to the last.
+    std::optional<World::LifecycleBatch> batch;
+};
+
+SceneBuild::SceneBuild(World& world, ContentSource source) : underway_(std::make_unique<Underway>(world)) {
+    Underway& u = *underway_;
+    {
+        World::LifecycleBatch splashOnly(world);
+        u.assembly.splash = &BuildSplashScreen(world);
+    }
+    u.batch.emplace(world);
+    u.steps.push_back([&u, source = std::move(source)] {
+        u.content = ReadContent(source);
+        u.assembly.content = u.content.get();
+        AddSceneSteps(u.assembly, u.steps);
+    });
+}
+
+SceneBuild::~SceneBuild() { Finish(); }
+
+bool SceneBuild::Done() const { return underway_->steps.empty(); }
+
+std::shared_ptr<const GameContent> SceneBuild::Content() const { return underway_->content; }
+
+void SceneBuild::Step() {
+    Underway& u = *underway_;
+    if (u.steps.empty()) return;
+    std::function<void()> step = std::move(u.steps.front());
+    u.steps.pop_front();
+    step();
+    // The last step closes the batch: everything made since the splash comes to life.
+    if (u.steps.empty()) u.batch.reset();
+}
+
+void SceneBuild::StepFor(double seconds, const StepSlices::Clock& now) {
+    slices_.Run(seconds, now, [this] { return Done(); }, [this] { Step(); });
+}
+
+void SceneBuild::Finish() {
+    while (!Done()) Step();
 }
 
 }  // namespace schoolday::scene
