@@ -65,6 +65,10 @@ void BrowserGame::Frame() {
         drawn_ = true;
         TellPage("first-frame");
     }
+    if (!madeTold_ && !session_->Building()) {
+        madeTold_ = true;
+        TellPage("start-step", "scene-made");
+    }
 }
 
 std::string BrowserGame::Drive(std::string_view line) {

@@ -309,12 +309,13 @@ void BuildTeacherSelection(SceneParts& parts) {
 }
 }  // namespace
 
-void BuildCareerScreens(SceneParts& parts) {
-    const CareerData& career = LoadCareer(parts);
-    BuildStore(parts, career);
-    BuildCoinPanel(parts);
-    BuildClassSelection(parts, career);
-    BuildTeacherSelection(parts);
+void AddCareerScreenSteps(SceneParts& parts, BuildSteps& steps) {
+    steps.push_back([&parts] {
+        BuildStore(parts, LoadCareer(parts));
+        BuildCoinPanel(parts);
+    });
+    steps.push_back([&parts] { BuildClassSelection(parts, parts.content.career); });
+    steps.push_back([&parts] { BuildTeacherSelection(parts); });
 }
 
 }  // namespace schoolday::scene

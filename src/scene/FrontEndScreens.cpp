@@ -152,9 +152,9 @@ GameObject& BuildSplashScreen(platform::World& world) {
     return screen;
 }
 
-void BuildFrontEndScreens(SceneParts& parts) {
-    BuildAgeQuestion(parts);
-    BuildMainMenu(parts);
+void AddFrontEndScreenSteps(SceneParts& parts, BuildSteps& steps) {
+    steps.push_back([&parts] { BuildAgeQuestion(parts); });
+    steps.push_back([&parts] { BuildMainMenu(parts); });
 }
 
 }  // namespace schoolday::scene

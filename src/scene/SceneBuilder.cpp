@@ -75,28 +75,29 @@ void BuildManagers(Assembly& a) {
     a.parts.emplace(SceneParts{world, menu, gameplay, *a.content});
 }
 
+// The sounds, a few notes a step.
+void MakeSounds(BuildSteps& steps) {
+    if (!SoundBank::MakeSome()) steps.push_front([&steps] { MakeSounds(steps); });
+}
+
 // Everything after the splash, in the order it is made; needs the content.
+// The builders that take several steps queue theirs once the managers'
+// step has made the parts they refer to; the ad screens and the notice
+// strip come last.
 void AddSceneSteps(Assembly& a, BuildSteps& steps) {
-    // The sounds are synthesised on their own: the longest single piece of work.
-    steps.push_back([] { SoundBank::Get(); });
-    steps.push_back([&a] { BuildManagers(a); });
-    steps.push_back([&a] { BuildScenery(*a.parts); });
-    steps.push_back([&a] { BuildFrontEndScreens(*a.parts); });
-    steps.push_back([&a] { BuildCareerScreens(*a.parts); });
-    steps.push_back([&a] {
-        BuildGameplayScreen(*a.parts);
-        BuildCompletionScreens(*a.parts);
-        BuildRewardMoments(*a.parts);
-    });
-    // The level templates' steps refer to the parts made above, so they
-    // join the queue once those exist; the ad screens and the notice strip
-    // come last.
+    steps.push_back([&steps] { MakeSounds(steps); });
     steps.push_back([&a, &steps] {
-        AddLevelTemplateSteps(*a.parts, steps);
-        steps.push_back([&a] {
-            BuildAdScreens(*a.parts);
-            BuildNoticeScreen(*a.parts);
-        });
+        BuildManagers(a);
+        SceneParts& parts = *a.parts;
+        steps.push_back([&parts] { BuildScenery(parts); });
+        AddFrontEndScreenSteps(parts, steps);
+        AddCareerScreenSteps(parts, steps);
+        steps.push_back([&parts] { BuildGameplayScreen(parts); });
+        steps.push_back([&parts] { BuildCompletionScreens(parts); });
+        steps.push_back([&parts] { BuildRewardMoments(parts); });
+        AddLevelTemplateSteps(parts, steps);
+        steps.push_back([&parts] { BuildAdScreens(parts); });
+        steps.push_back([&parts] { BuildNoticeScreen(parts); });
     });
 }
 
@@ -108,11 +109,6 @@ void RunAll(BuildSteps& steps) {
     }
 }
 
-std::shared_ptr<const GameContent> ReadContent(const ContentSource& source) {
-    GameContent loaded = LoadGameContent(source);
-    FallBackOnBuiltInDays(loaded);
-    return std::make_shared<const GameContent>(std::move(loaded));
-}
 }  // namespace
 
 void BuildGameScene(World& world, const GameContent& content) {
@@ -128,6 +124,7 @@ struct SceneBuild::Underway {
     explicit Underway(World& w) : assembly(w) {}
 
     Assembly assembly;
+    std::optional<GameContentReading> reading;
     std::shared_ptr<const GameContent> content;
     BuildSteps steps;
     // Open from the first step after the splash to the last.
@@ -142,10 +139,25 @@ SceneBuild::SceneBuild(World& world, ContentSource source) : underway_(std::make
     }
     u.batch.emplace(world);
     u.steps.push_back([&u, source = std::move(source)] {
-        u.content = ReadContent(source);
-        u.assembly.content = u.content.get();
-        AddSceneSteps(u.assembly, u.steps);
+        u.reading.emplace(source);
+        u.steps.push_front([&u] { ReadContent(u); });
     });
+}
+
+// A day of the content a step; once it is all read, the rest of the scene
+// can be queued.
+void SceneBuild::ReadContent(Underway& u) {
+    if (!u.reading->Done()) {
+        u.reading->ReadNext();
+        u.steps.push_front([&u] { ReadContent(u); });
+        return;
+    }
+    GameContent loaded = u.reading->Take();
+    u.reading.reset();
+    FallBackOnBuiltInDays(loaded);
+    u.content = std::make_shared<const GameContent>(std::move(loaded));
+    u.assembly.content = u.content.get();
+    AddSceneSteps(u.assembly, u.steps);
 }
 
 SceneBuild::~SceneBuild() { Finish(); }

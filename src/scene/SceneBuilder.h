@@ -65,6 +65,8 @@ public:
 
 private:
     struct Underway;
+    static void ReadContent(Underway& u);
+
     std::unique_ptr<Underway> underway_;
     StepSlices slices_;
 };

@@ -26,8 +26,8 @@ using BuildSteps = std::deque<std::function<void()>>;
 platform::GameObject& BuildSplashScreen(platform::World& world);
 void BuildScenery(SceneParts& parts);
 // The age question and the main menu (the splash is made on its own).
-void BuildFrontEndScreens(SceneParts& parts);
-void BuildCareerScreens(SceneParts& parts);
+void AddFrontEndScreenSteps(SceneParts& parts, BuildSteps& steps);
+void AddCareerScreenSteps(SceneParts& parts, BuildSteps& steps);
 // The ad manager (before the screens) and the ad overlay, consent form and
 // consent flow (after them).
 void BuildAdsManager(platform::World& world, const GameContent& content);
@@ -36,7 +36,8 @@ void BuildGameplayScreen(SceneParts& parts);
 void BuildCompletionScreens(SceneParts& parts);
 // The stamp, the career earnings count-up and the coin flight.
 void BuildRewardMoments(SceneParts& parts);
-// A day's level template takes several steps; `parts` must outlive them.
+// Builders that take several steps queue them; `parts` must outlive them.
+// A day's level template is made in several steps.
 void AddLevelTemplateSteps(SceneParts& parts, BuildSteps& steps);
 void BuildNoticeScreen(SceneParts& parts);
 

@@ -56,12 +56,18 @@ for (const dir of values.dir) sites.set(dir, await serveGame(dir));
 async function coldLoad(site) {
   const fresh = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const startPage = await fresh.newPage();
+  await startPage.addInitScript(timeFrames);
   const startGame = new GamePage(startPage);
   await startPage.goto(site.url + "?memory-store");
   await startGame.waitUntilReady();
+  // The splash comes first; the rest of the scene is made in the frames
+  // after it (a build that makes it all at once says so at once, or never).
+  await startPage.waitForFunction(() => window.schoolday.timings["scene-made"], null, { timeout: 10000 })
+    .catch(() => {});
   const timings = await startPage.evaluate(() => ({
     ...window.schoolday.timings,
     contentLoaded: performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
+    longestFrame: window.frameTimes.work.length ? Math.max(...window.frameTimes.work) : undefined,
   }));
   await fresh.close();
   return timings;
@@ -105,6 +111,8 @@ try {
   console.log(`  game session         ${ms("session")}`);
   console.log(`  scene on screen      ${ms("scene")}`);
   console.log(`  first frame drawn    ${ms("firstFrame")}   (the splash takes input from this frame on)`);
+  console.log(`  whole scene made     ${ms("scene-made")}   (in slices while the splash is up)`);
+  console.log(`  longest frame until  ${ms("longestFrame")}   (the frame function, first frame included)`);
 
   // [SECTION] Frames in the classroom
   const classroom = await browser.newContext({ viewport: { width: 1280, height: 720 } });
