@@ -3,6 +3,7 @@
 // chairs facing them (towards +x); and the classroom camera, which looks at
 // the class from the front (towards -x) and turns towards the board at the
 // end of a task.
+#include "day/TaskKinds.h"
 #include "platform/animation/FigureRig.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,10 +20,11 @@ namespace {
 // Pupils face the front of the room (+x).
 constexpr float kFacingFront = 90.0f;
 
-// The subject on the board: drawing days are art, the others take turns.
+// The subject on the board: a task's own (drawing days are art), or else
+// the day's turn.
 std::string_view SubjectOf(const DayContent& day) {
     for (auto task : day.tasks)
-        if (task == LevelManager::GamePlayTaskState::CheckDrawing) return "ART";
+        if (const std::string_view word = KindOf(task).boardWord; !word.empty()) return word;
     static constexpr std::string_view kSubjects[] = {"MATHS", "SCIENCE", "HISTORY", "ENGLISH", "GEOGRAPHY", "MUSIC"};
     return kSubjects[static_cast<std::size_t>(day.index) % std::size(kSubjects)];
 }
