@@ -9,6 +9,7 @@
 #include "day/TaskKinds.h"
 #include "platform/ui/Text.h"
 #include "scene/content/ContentChecker.h"
+#include "scene/LevelParts.h"
 #include "scene/content/ContentLoader.h"
 #include "tests/game/DayPlaying.h"
 
@@ -55,6 +56,7 @@ TaskKind TidyDesks() {
                         level.GetWorld().CreateObject("TidyDesksScreen", &level.GetGameObject());
                     screen.AddComponent<TidyDesksScreen>().host = &level;
                 },
+            .boardWord = "TIDY",
             .calls = [](const TaskContent&) { return 3; }};
 }
 }  // namespace
@@ -113,6 +115,29 @@ TEST_F(MadeUpTaskKind, CountsItsCallsInTheLengthOfADay) {
     EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const scene::ContentError& w) {
         return w.day == 1 && w.field == "tasks" && w.message.starts_with("asks for 6 calls");
     })) << "no warning that the day asks for 6 calls";
+}
+
+// The board shows the word of a day's task that has one, or else the day's
+// turn of subjects.
+TEST_F(MadeUpTaskKind, ChalksItsBoardWordOnTheBoardOfItsDays) {
+    using Task = LevelManager::GamePlayTaskState;
+    struct Case {
+        std::array<Task, 3> tasks;
+        int index;
+        std::string_view subject;
+    };
+    const Case cases[] = {
+        {{Task::FindCheater, Task::CheckPapers, Task::HallMonitor}, 0, "MATHS"},
+        {{Task::FindCheater, Task::CheckPapers, Task::HallMonitor}, 7, "SCIENCE"},
+        {{Task::HallMonitor, Task::FindCheater, Task::CheckDrawing}, 0, "ART"},
+        {{Task::CheckPapers, tidyDesks, Task::HallMonitor}, 0, "TIDY"},
+    };
+    for (const Case& c : cases) {
+        scene::DayContent day;
+        day.tasks = c.tasks;
+        day.index = c.index;
+        EXPECT_EQ(scene::BoardSubject(day), c.subject) << c.subject;
+    }
 }
 
 }  // namespace schoolday::testing
