@@ -110,7 +110,7 @@ void DayCompleteScreen::Collect() {
         const ScoreTally& tally = ScoreTally::Of(*level);
         TaskScore last = tally.ScoreOf(level->TasksDone() - 1);
         last.Task = level->CurrentState();
-        CareerRecord::AddFinishedTask(last.Finished());
+        CareerRecord::AddFinishedTask(last.ForCareer());
         const int finishedDay =
             GameConstants::ReturnIntPrefsData(GameConstants::CurrentLevelPrefs, GameConstants::CurrentLevel);
         CareerRecord::KeepDayStars(finishedDay, StarsOfDay(tally));

@@ -26,7 +26,7 @@ struct TaskScore {
     // A point for each right decision, one off for each wrong one.
     int Salary() const { return Right - Wrong; }
     // The task as the career record keeps it once collected.
-    CareerRecord::FinishedTask Finished() const { return {EnumName(Task), Played, Right, Wrong}; }
+    CareerRecord::FinishedTask ForCareer() const { return {EnumName(Task), Played, Right, Wrong}; }
 
     void Reflect(platform::FieldVisitor& v) {
         Field(v, "Task", Task);

@@ -60,7 +60,7 @@ void TaskCompleteScreen::AddToCareer(LevelManager& level) {
     TaskScore score = ScoreTally::Of(level).ScoreOf(level.TasksDone() - 1);
     score.Task = level.CurrentState();
     const int before = CareerRecord::CareerSalary();
-    CareerRecord::AddFinishedTask(score.Finished());
+    CareerRecord::AddFinishedTask(score.ForCareer());
     if (CareerEarnings) CareerEarnings->Show(before, CareerRecord::CareerSalary());
 }
 
