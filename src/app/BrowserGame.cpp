@@ -53,6 +53,8 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
 
 void BrowserGame::Frame() {
     if (Ended()) return;
+    // Whether this frame plays the whole scene (the splash comes first).
+    const bool whole = !session_->Building();
     FitCanvasToPage(*window_);
     // The insets change when the phone turns, which resizes the canvas too;
     // reading them costs the page a style pass, so only then.
@@ -65,9 +67,12 @@ void BrowserGame::Frame() {
         drawn_ = true;
         TellPage("first-frame");
     }
-    if (!madeTold_ && !session_->Building()) {
-        madeTold_ = true;
-        TellPage("start-step", "scene-made");
+    // Once a frame has played the whole scene every manager has started
+    // (the starting grant paid, the first ads asked for): the page may
+    // drive the game from now on, and it finds it as a start made whole left it.
+    if (whole && !readyTold_) {
+        readyTold_ = true;
+        TellPage("ready");
     }
 }
 

@@ -64,8 +64,8 @@ private:
     std::unique_ptr<Driver> driver_;
     platform::SpeakersOnRequest* speakers_ = nullptr;
     bool drawn_ = false;
-    // The page has been told that the whole scene is made (the splash comes first).
-    bool madeTold_ = false;
+    // The page has been told that the game may be driven.
+    bool readyTold_ = false;
     // The canvas size the safe area was last read for.
     glm::ivec2 safeAreaFor_{0, 0};
 };

@@ -59,11 +59,8 @@ async function coldLoad(site) {
   await startPage.addInitScript(timeFrames);
   const startGame = new GamePage(startPage);
   await startPage.goto(site.url + "?memory-store");
+  // Ready once the whole scene, made in the frames after the splash's first, has played a frame.
   await startGame.waitUntilReady();
-  // The splash comes first; the rest of the scene is made in the frames
-  // after it (a build that makes it all at once says so at once, or never).
-  await startPage.waitForFunction(() => window.schoolday.timings["scene-made"], null, { timeout: 10000 })
-    .catch(() => {});
   const timings = await startPage.evaluate(() => ({
     ...window.schoolday.timings,
     contentLoaded: performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
@@ -111,7 +108,7 @@ try {
   console.log(`  game session         ${ms("session")}`);
   console.log(`  scene on screen      ${ms("scene")}`);
   console.log(`  first frame drawn    ${ms("firstFrame")}   (the splash takes input from this frame on)`);
-  console.log(`  whole scene made     ${ms("scene-made")}   (in slices while the splash is up)`);
+  console.log(`  whole game ready     ${ms("ready")}   (the rest made in slices while the splash is up)`);
   console.log(`  longest frame until  ${ms("longestFrame")}   (the frame function, first frame included)`);
 
   // [SECTION] Frames in the classroom
