@@ -9,7 +9,8 @@
 #include "app/Driver.h"
 #include "app/WindowApp.h"
 #include "app/WindowCommands.h"
-#include "audio/SpeakerChoice.h"
+#include "audio/OpenAlAudioDevice.h"
+#include "platform/audio/SpeakersOnRequest.h"
 
 namespace schoolday::app {
 
@@ -17,14 +18,22 @@ namespace {
 std::atomic<bool> gInterrupted{false};
 void Interrupt(int) { gInterrupted = true; }
 
+// Opening the sound output takes milliseconds the first frame need not
+// wait for: the game plays silently on SpeakersOnRequest until then.
+void OpenSpeakers(platform::SpeakersOnRequest& speakers, platform::Log& log) {
+    std::string note;
+    if (!speakers.Open(note)) log.Warning(note);
+}
+
 // As the headless drive does, with the picture brought up to date after
 // every command so the window always shows where the game is.
-void Drive(WindowApp& app, std::istream& in, std::ostream& out) {
+void Drive(WindowApp& app, platform::SpeakersOnRequest& speakers, std::istream& in, std::ostream& out) {
     Driver driver(app.Session());
     RegisterWindowCommands(driver, app);
-    // The splash is shown as soon as it exists; the rest of the scene is
-    // made before the first command is read.
+    // The splash is shown as soon as it exists; the sound output and the
+    // rest of the scene are made before the first command is read.
     app.Present();
+    OpenSpeakers(speakers, app.Session().Runtime().Logger());
     app.Session().FinishBuilding();
     for (std::string line; !driver.QuitRequested() && std::getline(in, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -51,21 +60,24 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
         std::cerr << "schoolday: the renderer could not start: " << error << "; run with --headless instead\n";
         return 1;
     }
-    std::string audioNote;
-    GameSession session(options, true, audio::ChooseSpeakers(audioNote), GameSession::SceneStart::SplashFirst);
+    auto speakers = std::make_unique<platform::SpeakersOnRequest>(
+        [](std::string& why) -> std::unique_ptr<platform::AudioDevice> { return audio::OpenAlAudioDevice::Open(why); });
+    platform::SpeakersOnRequest& laterSpeakers = *speakers;
+    GameSession session(options, true, std::move(speakers), GameSession::SceneStart::SplashFirst);
     platform::Log& log = session.Runtime().Logger();
     log.Info("window: " + renderer->DriverName() + " through " + window->ContextApiName() + "; " +
              renderer->SamplesNote());
-    if (!audioNote.empty()) log.Warning(audioNote);
 
     WindowApp app(*window, *renderer, session);
     if (options.drive) {
-        Drive(app, commands, answers);
+        Drive(app, laterSpeakers, commands, answers);
         return 0;
     }
     // Ctrl-C or a polite kill ends the game as closing the window does, saving first.
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
+    if (!app.Frame(Window::Now())) return 0;
+    OpenSpeakers(laterSpeakers, log);
     while (!gInterrupted && app.Frame(Window::Now())) {
     }
     return 0;
