@@ -12,7 +12,7 @@
 // window the game asks for (multisampled, with depth and stencil) and one
 // triangle drawn with one small shader, the least any GL ES 2 program does.
 // So the figure the game adds has the driver's own cost taken away: a
-// software GL's shader compiler and code generator weigh about 10 MB as soon
+// software GL's shader compiler and code generator weigh about 7 MB as soon
 // as the first shader is compiled, whatever the program. The figure over a
 // process that only clears its window is reported beside it.
 // SCHOOLDAY_BENCH_BINARY names another schoolday to measure (an older build).
