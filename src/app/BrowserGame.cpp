@@ -41,8 +41,6 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
     speakers_ = speakers.get();
     session_ = std::make_unique<GameSession>(options, true, std::move(speakers), GameSession::SceneStart::SplashFirst);
     TellPage("start-step", "session");
-    platform::Log& log = session_->Runtime().Logger();
-    log.Info("browser: " + renderer_->DriverName() + "; " + renderer_->SamplesNote());
 
     FitCanvasToPage(*window_);
     app_ = std::make_unique<WindowApp>(*window_, *renderer_, *session_);
@@ -66,6 +64,9 @@ void BrowserGame::Frame() {
     if (!drawn_) {
         drawn_ = true;
         TellPage("first-frame");
+        // After the first frame: asking WebGL for its samples waits for the
+        // browser's GPU process, and a console line costs the page time too.
+        session_->Runtime().Logger().Info("browser: " + renderer_->DriverName() + "; " + renderer_->SamplesNote());
     }
     // Once a frame has played the whole scene every manager has started
     // (the starting grant paid, the first ads asked for): the page may

@@ -78,7 +78,7 @@ bool WindowApp::Frame(double now) {
 void WindowApp::Present() {
     renderer_.Draw(session_.Runtime(), window_.FramebufferSize());
     window_.SwapBuffers();
-    if (++framesShown_ == 1) session_.Runtime().Logger().Info("window: first frame shown");
+    ++framesShown_;
 }
 
 std::vector<std::uint8_t> WindowApp::Capture(glm::ivec2& size) {

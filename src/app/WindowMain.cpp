@@ -18,6 +18,9 @@ namespace {
 std::atomic<bool> gInterrupted{false};
 void Interrupt(int) { gInterrupted = true; }
 
+// Start-up timing (StartBench) waits for this line.
+constexpr const char* kFirstFrameShown = "window: first frame shown";
+
 // Opening the sound output takes milliseconds the first frame need not
 // wait for: the game plays silently on SpeakersOnRequest until then.
 void OpenSpeakers(platform::SpeakersOnRequest& speakers, platform::Log& log) {
@@ -33,6 +36,7 @@ void Drive(WindowApp& app, platform::SpeakersOnRequest& speakers, std::istream& 
     // The splash is shown as soon as it exists; the sound output and the
     // rest of the scene are made before the first command is read.
     app.Present();
+    app.Session().Runtime().Logger().Info(kFirstFrameShown);
     OpenSpeakers(speakers, app.Session().Runtime().Logger());
     app.Session().FinishBuilding();
     for (std::string line; !driver.QuitRequested() && std::getline(in, line);) {
@@ -77,6 +81,7 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
     std::signal(SIGINT, Interrupt);
     std::signal(SIGTERM, Interrupt);
     if (!app.Frame(Window::Now())) return 0;
+    log.Info(kFirstFrameShown);
     OpenSpeakers(laterSpeakers, log);
     while (!gInterrupted && app.Frame(Window::Now())) {
     }
