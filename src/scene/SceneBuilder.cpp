@@ -144,8 +144,8 @@ SceneBuild::SceneBuild(World& world, ContentSource source) : underway_(std::make
     });
 }
 
-// A day of the content a step; once it is all read, the rest of the scene
-// can be queued.
+// A piece of the content a step (a day of days.json, the classes, the ad
+// settings); once it is all read, the rest of the scene can be queued.
 void SceneBuild::ReadContent(Underway& u) {
     if (!u.reading->Done()) {
         u.reading->ReadNext();
