@@ -27,10 +27,11 @@ namespace {
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
 
 // Never freed, so objects torn down during exit still find their pool.
-// Synchronised: the scene runs on one thread, but nothing stops a tool from
-// building a world on another.
+// Not locked: like the World that owns them, scene objects are made and
+// destroyed on the game's thread only, and a lock at every object made or
+// destroyed cost a day's play a few per cent.
 std::pmr::memory_resource& Pools() {
-    static auto* pools = new std::pmr::synchronized_pool_resource();
+    static auto* pools = new std::pmr::unsynchronized_pool_resource();
     return *pools;
 }
 }  // namespace

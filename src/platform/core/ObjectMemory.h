@@ -6,7 +6,8 @@
 // at each one. Freed blocks are reused by the next object of their size.
 //
 // Object (and so every GameObject and Component) takes its memory from here
-// through its own operator new; nothing else needs to ask. Builds checked
+// through its own operator new; nothing else needs to ask. Like the World,
+// it belongs to the game's thread: objects are made and freed there. Builds checked
 // for memory errors use the ordinary heap, so that the checker still sees
 // every object's own block.
 #pragma once
