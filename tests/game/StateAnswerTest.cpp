@@ -61,7 +61,7 @@ TEST_F(KeptStateAnswer, ReadsAsOneMadeAfreshThroughPapersAndTheQuestionRound) {
     // Changes the game makes without touching the scene's tree.
     platform::Button& yes = ComponentAt<platform::Button>("Level_2/Question_Ask/YesBtn");
     const std::pair<const char*, std::function<void()>> changes[] = {
-        {"a field of the day", [&] { SpawnedLevel().LevelsTask += 5; }},
+        {"a field of the day", [&] { SpawnedLevel().HallMonitor = !SpawnedLevel().HallMonitor; }},
         {"a button no longer taking clicks", [&] { yes.interactable = false; }},
         {"the asked student", [&] { ComponentAt<QuestionsAskScreen>("Level_2/Question_Ask").CurrentStudent = nullptr; }},
         {"the student choice", [&] { ComponentAt<QuestionsAskScreen>("Level_2/Question_Ask").ChooseStudent = true; }},
