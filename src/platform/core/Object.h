@@ -34,8 +34,8 @@ public:
     static void* operator new(std::size_t bytes) { return AllocateObjectMemory(bytes); }
     static void operator delete(void* block, std::size_t bytes) noexcept { FreeObjectMemory(block, bytes); }
     static void* operator new(std::size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
-    static void operator delete(void* block, std::size_t bytes, std::align_val_t alignment) noexcept {
-        ::operator delete(block, bytes, alignment);
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(block, alignment);
     }
 
     bool IsAlive() const { return life_->alive; }
