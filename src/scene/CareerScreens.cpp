@@ -301,10 +301,11 @@ void BuildTeacherSelection(SceneParts& parts) {
     choice.MaleTeacher = male;
     auto label = [&](const std::string& name, const std::string& tickName, const std::string& caption,
                      platform::Ref<platform::Image>& backing, platform::Ref<GameObject>& tick) {
-        GameObject& tag = MakePanel(parts.world, screen, name, kScreenCentre, {300, 84}, {1, 1, 1, 0.85f}, false);
+        // Wide enough that the longer name keeps a margin beside its tick.
+        GameObject& tag = MakePanel(parts.world, screen, name, kScreenCentre, {330, 84}, {1, 1, 1, 0.85f}, false);
         AnchorTo(tag, kCentre);
-        MakeLabel(parts.world, tag, "Name", {670, 360}, {240, 56}, caption, 30.0f).color = kInk;
-        GameObject& mark = MakePanel(parts.world, tag, tickName, {530, 360}, {40, 40}, kInk, false);
+        MakeLabel(parts.world, tag, "Name", {672, 360}, {250, 56}, caption, 30.0f).color = kInk;
+        GameObject& mark = MakePanel(parts.world, tag, tickName, {512, 360}, {40, 40}, kInk, false);
         mark.GetComponent<platform::Image>()->sprite = MarkSprite(Mark::Tick);
         backing = *tag.GetComponent<platform::Image>();
         tick = mark;
