@@ -23,8 +23,8 @@ namespace {
 
 using nlohmann::json;
 
-// A panel of a screen, placed through a button or a text that keeps with it
-// (none for a button itself).
+// A panel of a screen, placed through a button or a text that keeps with it,
+// or by the anchor it keeps to (no widget named).
 struct Panel {
     std::string path;
     std::string widget;
@@ -46,12 +46,33 @@ struct CardLayout {
 // Pixels between a card and what keeps clear of it.
 constexpr float kClearance = 4.0f;
 
-PixelRect ButtonRect(WindowProcess& game, const std::string& path) {
-    const json buttons = Do(game, "buttons");
-    for (const json& button : buttons["buttons"])
-        if (button["path"] == path) return PixelRect::Of(button["rect"]);
-    ADD_FAILURE() << path << " is not on screen";
-    return {};
+// Where a widget lies in a window of `size`: the 1280x720 frame scaled to
+// fit, its point of the frame kept to the same point of the window as the
+// anchor of the widget (or of the nearest of its parents that has one).
+PixelRect AnchoredInWindow(WindowProcess& game, const std::string& path, glm::ivec2 size) {
+    const json widget = Do(game, "get " + path);
+    glm::vec2 anchor{0.5f, 0.5f};
+    for (std::string at = path;;) {
+        const json components = Do(game, "get " + at)["components"];
+        if (components.contains("Anchor")) {
+            anchor = {components["Anchor"]["point"][0].get<float>(), components["Anchor"]["point"][1].get<float>()};
+            break;
+        }
+        const std::size_t parent = at.rfind('/');
+        if (parent == std::string::npos) break;
+        at.resize(parent);
+    }
+    const glm::vec2 window(size);
+    const float scale = std::min(window.x / 1280.0f, window.y / 720.0f);
+    const glm::vec2 origin = anchor * (window - glm::vec2(1280.0f, 720.0f) * scale);
+    const json& position = widget["transform"]["position"];
+    const json& scaled = widget["transform"]["localScale"];
+    const json& image = widget["components"]["Image"]["size"];
+    const glm::vec2 centre{position[0].get<float>(), position[1].get<float>()};
+    const glm::vec2 half =
+        glm::vec2(image[0].get<float>() * scaled[0].get<float>(), image[1].get<float>() * scaled[1].get<float>()) * 0.5f;
+    const glm::vec2 low = origin + (centre - half) * scale, high = origin + (centre + half) * scale;
+    return {low.x, low.y, high.x, high.y};
 }
 
 // The screens a day shows, by the card each stands on.
@@ -85,6 +106,15 @@ CardLayout PaperUnderTheEarnings(const std::string& screen) {
             {},
             9,
             {{"RewardMoments/CareerEarnings/Back", "RewardMoments/CareerEarnings/Back/CareerSalaryText"}}};
+}
+// The stamp of a paper marked rightly lands beside it, not on its rows.
+CardLayout PaperUnderTheStamp(const std::string& screen) {
+    return {"day-11b-paper-stamped",
+            {screen + "/PaperCanvas", screen + "/PaperCanvas/paperCheckQuestions/YesBtn"},
+            {screen + "/"},
+            {},
+            3,
+            {{"RewardMoments/DecisionStampScreen/Tick", ""}}};
 }
 CardLayout HallwayCard(const std::string& screen) {
     return {"day-12-hallway-decision",
@@ -218,7 +248,7 @@ protected:
                 if (!text["text"].get<std::string>().empty()) check(text["path"], PixelRect::Of(text["words"]), "text");
             EXPECT_GE(onCard, layout.leastOnCard) << "the card's words and buttons are drawn";
             for (const Panel& other : layout.keepsClearOf) {
-                const PixelRect r = other.widget.empty() ? ButtonRect(game, other.path)
+                const PixelRect r = other.widget.empty() ? AnchoredInWindow(game, other.path, size)
                                                          : PanelInWindow(game, other.path, other.widget);
                 EXPECT_TRUE(Apart(card, r, kClearance)) << other.path << " touches the card";
             }
@@ -258,6 +288,12 @@ protected:
         if (photograph) Shot(game, size, "day-11-paper");
         for (const json& row : task["rows"])
             Do(game, "click " + row[row["rightAnswer"].get<bool>() ? "yes" : "no"]["path"].get<std::string>());
+        if (photograph) {
+            // Once it has dropped into place.
+            Do(game, "frames 12");
+            EXPECT_TRUE(Do(game, "get RewardMoments/DecisionStampScreen/Tick")["active"]) << "the paper's stamp";
+            ExpectTheCardHoldsItsWordsAndButtons(game, PaperUnderTheStamp(task["screen"]));
+        }
         const int screen = task["screenSerial"];
         // The verdict, the return of the work and the next student take a few seconds.
         WaitForTask(game, [screen](const json& t) { return t.value("screenSerial", 0) != screen; }, 8,
