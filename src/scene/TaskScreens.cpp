@@ -163,6 +163,11 @@ void BuildTextPaperTemplate(World& world, LevelManager& driver) {
     driver.SinglePaper_WithoutSprites = screen;
 }
 
+// The question round's verdict and why line, above and below the strip of
+// the view where the answer's bubble stands.
+constexpr float kQuestionVerdictY = 545.0f;
+constexpr float kQuestionWhyY = 95.0f;
+
 // The question sits at the top and the judgement buttons at the bottom, so
 // the class in between stays free for taps.
 void BuildQuestionTemplate(World& world, LevelManager& driver) {
@@ -202,11 +207,14 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
     plate.SetActive(false);
     bubble.Bubble = plate;
     bubble.Picture = image;
-    asked.RightAnswer_Text =
-        MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, 440}, "Good judgement!", 44.0f, Mark::Tick, kGood, true);
-    asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, 440}, "That was not right...",
-                                              44.0f, Mark::Cross, kBad, true);
-    asked.Why_Text = WhyLabel(world, screen, {640, 385});
+    // The verdict takes the instruction's place under the question, which is
+    // clear while the player watches, and the line that says why takes the
+    // buttons' place: the answer being judged stays in sight between them.
+    asked.RightAnswer_Text = MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, kQuestionVerdictY},
+                                              "Good judgement!", 44.0f, Mark::Tick, kGood, true);
+    asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, kQuestionVerdictY},
+                                              "That was not right...", 44.0f, Mark::Cross, kBad, true);
+    asked.Why_Text = WhyLabel(world, screen, {640, kQuestionWhyY});
     driver.Question_Ask = screen;
 }
 
