@@ -136,9 +136,10 @@ void BuildMainMenu(SceneParts& parts) {
     GameObject& screen = MakeScreen(parts.world, "MainMenu", 0, false);
     auto& handler = screen.AddComponent<MainMenuUIHandler>();
     MakeLabel(parts.world, screen, "Title", {640, 560}, {900, 120}, "Schoolday", 88.0f);
-    handler.PlayBtn = MakeButton(parts.world, screen, "PlayBtn", {640, 330}, {360, 110}, "Play");
-    handler.TeacherBtn = MakeButton(parts.world, screen, "TeacherBtn", {640, 190}, {360, 90}, "Teacher");
-    handler.ReportCardBtn = MakeButton(parts.world, screen, "ReportCardBtn", {640, 82}, {360, 84}, "Report card");
+    // The buttons stand above the strip along the bottom edge where a notice shows.
+    handler.PlayBtn = MakeButton(parts.world, screen, "PlayBtn", {640, 346}, {360, 110}, "Play");
+    handler.TeacherBtn = MakeButton(parts.world, screen, "TeacherBtn", {640, 206}, {360, 90}, "Teacher");
+    handler.ReportCardBtn = MakeButton(parts.world, screen, "ReportCardBtn", {640, 98}, {360, 84}, "Report card");
 
     GameObject& settingsObject = parts.world.CreateObject("Settings", &screen);
     AnchorTo(settingsObject, kTopRight);

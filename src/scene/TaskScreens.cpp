@@ -166,7 +166,9 @@ void BuildTextPaperTemplate(World& world, LevelManager& driver) {
 // The question round's verdict and why line, above and below the strip of
 // the view where the answer's bubble stands.
 constexpr float kQuestionVerdictY = 545.0f;
-constexpr float kQuestionWhyY = 95.0f;
+constexpr float kQuestionWhyY = 100.0f;
+// The judgement buttons, under the bubble's strip (AnswerBubble).
+constexpr float kJudgeButtonY = 102.0f;
 
 // The question sits at the top and the judgement buttons at the bottom, so
 // the class in between stays free for taps.
@@ -178,17 +180,19 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
     GameObject& row = world.CreateObject("AskTheClassQuestions", &canvas);
     row.GetTransform().SetPosition({640, 650, 0});
     asked.AskTheClassQuestions.push_back({MakeLabel(world, row, "QuestionDescription", {640, 650}, {960, 90}, "", 40.0f)});
-    // The green and red of Yes and No everywhere else, each with its mark.
-    auto& yes = MakeButton(world, screen, "YesBtn", {515, 80}, {220, 90}, "Right");
-    auto& no = MakeButton(world, screen, "NoBtn", {765, 80}, {220, 90}, "Wrong");
+    // The green and red of Yes and No everywhere else, each with its mark;
+    // above the strip along the bottom edge where notices and the career
+    // earnings show.
+    auto& yes = MakeButton(world, screen, "YesBtn", {515, kJudgeButtonY}, {220, 90}, "Right");
+    auto& no = MakeButton(world, screen, "NoBtn", {765, kJudgeButtonY}, {220, 90}, "Wrong");
     for (auto* judged : {&yes, &no}) {
         const bool right = judged == &yes;
         if (auto* image = judged->GetGameObject().GetComponent<platform::Image>()) image->color = right ? kGood : kBad;
         if (auto* caption = judged->GetGameObject().GetComponentInChildren<platform::Text>(true)) {
             caption->color = {1, 1, 1, 1};
-            caption->GetGameObject().GetTransform().SetPosition({(right ? 515.0f : 765.0f) + 18.0f, 80.0f, 0.0f});
+            caption->GetGameObject().GetTransform().SetPosition({(right ? 515.0f : 765.0f) + 18.0f, kJudgeButtonY, 0.0f});
         }
-        MakeMark(world, judged->GetGameObject(), "Mark", {(right ? 515.0f : 765.0f) - 72.0f, 80.0f}, 40.0f,
+        MakeMark(world, judged->GetGameObject(), "Mark", {(right ? 515.0f : 765.0f) - 72.0f, kJudgeButtonY}, 40.0f,
                  right ? Mark::Tick : Mark::Cross, {1, 1, 1, 1});
     }
     yes.GetGameObject().SetActive(false);
