@@ -99,8 +99,13 @@ export class Teacher {
       if (serial && serial !== handled) {
         if (task.rows) {
           await onScreen("paper", task);
-          for (const row of task.rows) {
-            await this.game.clickButton(row[row.rightAnswer ? "yes" : "no"].path);
+          // Each row's path is read afresh: the page plays on between
+          // commands, and once the last paper goes this one's path shifts.
+          for (let row = 0; row < task.rows.length; row++) {
+            const now = (await this.game.state()).task;
+            if (now?.screenSerial !== serial) break;
+            const marked = now.rows[row];
+            await this.game.clickButton(marked[marked.rightAnswer ? "yes" : "no"].path);
             await this.game.run("frames 2");
           }
           handled = serial;
