@@ -140,6 +140,8 @@ void BuildMainMenu(SceneParts& parts) {
     handler.PlayBtn = MakeButton(parts.world, screen, "PlayBtn", {640, 346}, {360, 110}, "Play");
     handler.TeacherBtn = MakeButton(parts.world, screen, "TeacherBtn", {640, 206}, {360, 90}, "Teacher");
     handler.ReportCardBtn = MakeButton(parts.world, screen, "ReportCardBtn", {640, 98}, {360, 84}, "Report card");
+    // It stays with the other two at every window shape.
+    AnchorTo(handler.ReportCardBtn->GetGameObject(), kCentre);
 
     GameObject& settingsObject = parts.world.CreateObject("Settings", &screen);
     AnchorTo(settingsObject, kTopRight);
