@@ -55,6 +55,7 @@ struct Renderer::Parts {
     // straight into the window (with whatever samples the window has).
     int offscreenSamples = 0;
     MultisampleTarget target;
+    int framesDrawn = 0;
 
     // The target ready at the framebuffer's size: made on first use and
     // remade when the window's size changes. A context that refuses it is
@@ -94,12 +95,11 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error, int offscreenSamp
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     if (stencilBits > 0) p.clearBits |= GL_STENCIL_BUFFER_BIT;
     if (offscreenSamples > 1) {
-        // Made now, at the size the window came with, so the log can say
-        // what was granted; on llvmpipe this takes well under a millisecond.
-        GLint viewport[4] = {0, 0, 0, 0};
-        glGetIntegerv(GL_VIEWPORT, viewport);
+        // A one-pixel target now tells what the driver grants, for the log;
+        // the full-size one (~5 ms of llvmpipe's time at 1280x720) waits
+        // until the first frame is on screen.
         p.offscreenSamples = offscreenSamples;
-        if (p.TargetReady({viewport[2], viewport[3]})) p.clearBits |= GL_STENCIL_BUFFER_BIT;
+        if (p.TargetReady({1, 1})) p.clearBits |= GL_STENCIL_BUFFER_BIT;
     }
     return renderer;
 }
@@ -110,7 +110,9 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     // A minimised window has no pixels to draw into.
     if (framebuffer.x <= 0 || framebuffer.y <= 0) return;
     // Counting fragments reads them back one per pixel, so it draws unsampled.
-    const bool offscreen = !FragmentCount::Counting() && p.TargetReady(framebuffer);
+    // The first frame (the splash) goes straight to the window, so showing
+    // it does not wait for the target to be made.
+    const bool offscreen = p.framesDrawn++ > 0 && !FragmentCount::Counting() && p.TargetReady(framebuffer);
     if (offscreen) p.target.Bind();
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     platform::Camera* camera = platform::Camera::Main(runtime.Scene());

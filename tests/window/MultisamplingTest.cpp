@@ -27,6 +27,8 @@ double CommonestShareOfTheMenu(Window& window, render::Renderer& renderer, std::
     session.Runtime().Store().SetInt("FirstTimeEntry", 1);
     Driver driver(session);
     EXPECT_TRUE(driver.Execute("waitfor MainMenu 3.5").value("ok", false));
+    // The first frame (the splash's) is drawn without the target; read the next.
+    app.Present();
     glm::ivec2 size;
     const std::vector<std::uint8_t> pixels = app.Capture(size);
     std::map<std::uint32_t, int> counts;
