@@ -69,12 +69,12 @@ void BrowserGame::Frame() {
 
 std::string BrowserGame::Drive(std::string_view line) {
     if (Ended()) return R"({"ok":false,"error":"the game has ended (quit); reload the page to play again"})";
-    const nlohmann::json answer = driver_->Execute(line);
+    std::string answer = driver_->Answer(line);
     if (Ended()) {
         session_->Runtime().Shutdown();
         TellPage("ended");
     }
-    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return answer;
 }
 
 void BrowserGame::StartSound() {

@@ -25,8 +25,7 @@ void Drive(WindowApp& app, std::istream& in, std::ostream& out) {
     app.Present();
     for (std::string line; !driver.QuitRequested() && std::getline(in, line);) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const nlohmann::json answer = driver.Execute(line);
-        out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+        out << driver.Answer(line) << '\n' << std::flush;
         app.GetWindow().PollEvents();
         // The drive plays focus changes itself ("focus lost"): the window
         // system's own would pause the game at moments no script chose.
