@@ -81,8 +81,9 @@ struct Game {
 
     bool Open(benchmark::State& state, int samples = Window::kMultisamples) {
         std::string error;
-        window = Window::Open(Window::kDefaultSize, error, samples);
-        if (window) renderer = schoolday::render::Renderer::Create(error);
+        // As the game does: samples in the renderer's own target, none in the window.
+        window = Window::Open(Window::kDefaultSize, error);
+        if (window) renderer = schoolday::render::Renderer::Create(error, samples);
         if (!window || !renderer) {
             state.SkipWithError(error.c_str());
             return false;
@@ -177,7 +178,7 @@ void BM_StartUpToFirstSplashFrame(benchmark::State& state) {
             return;
         }
         const auto opened = Clock::now();
-        game.renderer = schoolday::render::Renderer::Create(error);
+        game.renderer = schoolday::render::Renderer::Create(error, Window::kMultisamples);
         const auto drawing = Clock::now();
         std::string note;
         game.session = std::make_unique<GameSession>(BenchOptions(), false, schoolday::audio::ChooseSpeakers(note));

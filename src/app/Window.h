@@ -28,9 +28,19 @@ class PointerFeed;
 class Window {
 public:
     static constexpr glm::ivec2 kDefaultSize{1280, 720};
-    // Samples a pixel asked for, for smooth edges; a driver that offers none
-    // still gets a window, without them.
+    // Samples a pixel the game is drawn with, for smooth edges; a driver that
+    // offers none still plays, without them.
     static constexpr int kMultisamples = 4;
+    // Samples the window's own surface asks for. On the desktop none: the
+    // renderer keeps its samples in a target of its own, since a
+    // multisampled window surface makes a software GL's window start ~80 ms
+    // slower for the same frame. In the browser the canvas is WebGL's
+    // antialiased one, the only multisampling WebGL 1 has.
+#ifdef __EMSCRIPTEN__
+    static constexpr int kSurfaceSamples = kMultisamples;
+#else
+    static constexpr int kSurfaceSamples = 0;
+#endif
 
     // How the GL ES context was made: through EGL or GLX on the desktop,
     // by the page's WebGL in a browser.
@@ -41,7 +51,7 @@ public:
 
     // Null with `error` set when there is no display or no usable GL ES
     // context; `error` is then one line for the player.
-    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error, int samples = kMultisamples,
+    static std::unique_ptr<Window> Open(glm::ivec2 size, std::string& error, int samples = kSurfaceSamples,
                                         ContextOrder order = ContextOrder::EglThenGlx);
     ~Window();
     Window(const Window&) = delete;

@@ -58,7 +58,7 @@ int RunWindowed(const Options& options, std::istream& commands, std::ostream& an
         std::cerr << "schoolday: " << error << "\n";
         return 1;
     }
-    const std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(error);
+    const std::unique_ptr<render::Renderer> renderer = render::Renderer::Create(error, Window::kMultisamples);
     if (!renderer) {
         std::cerr << "schoolday: the renderer could not start: " << error << "; run with --headless instead\n";
         return 1;

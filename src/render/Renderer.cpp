@@ -12,6 +12,7 @@
 #include "render/FragmentCount.h"
 #include "render/Gl.h"
 #include "render/MeshPass.h"
+#include "render/MultisampleTarget.h"
 #include "render/QuadBatch.h"
 #include "render/SceneWalk.h"
 #include "render/TextureCache.h"
@@ -50,6 +51,22 @@ struct Renderer::Parts {
     // Every buffer the framebuffer has: a stencil left alone would make the
     // depth clear a slow read-modify-write on drivers that keep them together.
     GLbitfield clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    // Samples a pixel the world is drawn with in its own target; 0 draws
+    // straight into the window (with whatever samples the window has).
+    int offscreenSamples = 0;
+    MultisampleTarget target;
+    int framesDrawn = 0;
+
+    // The target ready at the framebuffer's size: made on first use and
+    // remade when the window's size changes. A context that refuses it is
+    // not asked again; the frame then goes straight to the window.
+    bool TargetReady(glm::ivec2 framebuffer) {
+        if (offscreenSamples < 2) return false;
+        if (target.Made() && target.Size() == framebuffer) return true;
+        if (target.Make(offscreenSamples, framebuffer)) return true;
+        offscreenSamples = 0;
+        return false;
+    }
 
     ~Parts() {
         if (disc) glDeleteTextures(1, &disc);
@@ -60,7 +77,7 @@ struct Renderer::Parts {
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
+std::unique_ptr<Renderer> Renderer::Create(std::string& error, int offscreenSamples) {
     std::unique_ptr<Renderer> renderer(new Renderer());
     Parts& p = *renderer->parts_;
     if (!p.meshes.Init(error) || !p.batch.Init(error)) return nullptr;
@@ -77,6 +94,13 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     if (stencilBits > 0) p.clearBits |= GL_STENCIL_BUFFER_BIT;
+    if (offscreenSamples > 1) {
+        // A one-pixel target now tells what the driver grants, for the log;
+        // the full-size one (~5 ms of llvmpipe's time at 1280x720) waits
+        // until the first frame is on screen.
+        p.offscreenSamples = offscreenSamples;
+        if (p.TargetReady({1, 1})) p.clearBits |= GL_STENCIL_BUFFER_BIT;
+    }
     return renderer;
 }
 
@@ -85,6 +109,11 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
     stats_ = {};
     // A minimised window has no pixels to draw into.
     if (framebuffer.x <= 0 || framebuffer.y <= 0) return;
+    // Counting fragments reads them back one per pixel, so it draws unsampled.
+    // The first frame (the splash) goes straight to the window, so showing
+    // it does not wait for the target to be made.
+    const bool offscreen = p.framesDrawn++ > 0 && !FragmentCount::Counting() && p.TargetReady(framebuffer);
+    if (offscreen) p.target.Bind();
     glViewport(0, 0, framebuffer.x, framebuffer.y);
     platform::Camera* camera = platform::Camera::Main(runtime.Scene());
     glm::vec4 clear = camera && !IsDefaultBlack(camera->clearColor) ? camera->clearColor : kFriendlySky;
@@ -110,6 +139,7 @@ void Renderer::Draw(platform::Runtime& runtime, glm::ivec2 framebuffer) {
         stats_.particles = p.list.particles.size();
     }
     p.ui.Draw(runtime, framebuffer, p.textures, p.disc, p.fontTexture);
+    if (offscreen) p.target.ResolveToWindow();
     stats_.widgets = p.ui.WidgetCount();
     stats_.drawCalls = (camera ? p.meshes.DrawCount() : 0) + p.batch.DrawCount();
     p.textures.Sweep();
@@ -124,6 +154,7 @@ std::vector<std::uint8_t> Renderer::ReadPixels(glm::ivec2 framebuffer) const {
 }
 
 int Renderer::Samples() const {
+    if (parts_->target.Made()) return parts_->target.Samples();
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     return samples;
@@ -131,7 +162,10 @@ int Renderer::Samples() const {
 
 std::string Renderer::SamplesNote() const {
     const int samples = Samples();
-    return samples > 1 ? std::to_string(samples) + "x multisampling" : "no multisampling";
+    if (parts_->target.Made()) return std::to_string(samples) + "x multisampling, drawn offscreen";
+    const std::string& refusal = parts_->target.Refusal();
+    if (samples > 1) return std::to_string(samples) + "x multisampling";
+    return refusal.empty() ? "no multisampling" : "no multisampling (" + refusal + ")";
 }
 
 void Renderer::NoteTexts(bool on) { parts_->ui.NoteTexts(on); }

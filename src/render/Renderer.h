@@ -4,7 +4,7 @@
 // changes because a frame was drawn.
 //
 //     std::string error;
-//     auto renderer = Renderer::Create(error);   // after the context is current
+//     auto renderer = Renderer::Create(error, 4);   // after the context is current
 //     if (!renderer) fail(error);
 //     renderer->Draw(runtime, framebufferPixels);           // then swap buffers
 //
@@ -42,7 +42,10 @@ constexpr glm::vec4 kFriendlySky{0.62f, 0.80f, 0.93f, 1.0f};
 
 class Renderer {
 public:
-    static std::unique_ptr<Renderer> Create(std::string& error);
+    // With `offscreenSamples` > 1 each frame is drawn into a target of the
+    // renderer's own with that many samples a pixel and resolved into the
+    // window; a context that cannot make one draws straight into the window.
+    static std::unique_ptr<Renderer> Create(std::string& error, int offscreenSamples = 0);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -63,9 +66,11 @@ public:
     // The GL driver's own name for itself, for logs and benchmarks.
     // Asked of the GL once, when the renderer starts (a browser's GL answers slowly).
     const std::string& DriverName() const { return driverName_; }
-    // Samples per pixel of the framebuffer drawn into; 0 without multisampling.
+    // Samples per pixel of the framebuffer drawn into (the offscreen target
+    // when there is one, else the window's); 0 without multisampling.
     int Samples() const;
-    // For the log: "4x multisampling", or "no multisampling".
+    // For the log: "4x multisampling, drawn offscreen", "4x multisampling"
+    // (the window's own), or "no multisampling" with why the target was refused.
     std::string SamplesNote() const;
 
 private:
