@@ -8,8 +8,11 @@
 // draw calls of the last frame and its overdraw (fragments per pixel).
 //
 // BM_PeakMemoryOverBareContext sets the windowed game's peak resident
-// memory over a classroom day beside that of a bare process: the same
-// window the game asks for (multisampled, with depth and stencil) and one
+// memory over a classroom day beside that of a bare process: a window
+// with depth and stencil that shows the same 4x multisampled picture the
+// game shows, in the cheapest way a GL ES 2 program can (samples asked of
+// the window itself; the game keeps its samples in a target of its own so
+// that its window opens faster, which costs the same memory), and one
 // triangle drawn with one small shader, the least any GL ES 2 program does.
 // So the figure the game adds has the driver's own cost taken away: a
 // software GL's shader compiler and code generator weigh about 7 MB as soon
@@ -242,7 +245,7 @@ GLuint BareProgram() {
 
 int RunBareContext(bool draw) {
     std::string error;
-    std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
+    std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error, Window::kMultisamples);
     if (!window) return 1;
     const GLuint program = draw ? BareProgram() : 0;
     static constexpr float kTriangle[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
