@@ -127,11 +127,10 @@ json Driver::WaitFor(const Args& args) {
     long frames = 0;
     while (true) {
         objects.clear();
-        platform::CollectActiveSceneAddresses(World(), objects);
-        for (const auto& [object, address] : objects) {
-            if (!pattern.Matches(address)) continue;
+        platform::CollectMatchingSceneAddresses(World(), pattern, true, objects);
+        if (!objects.empty()) {
             json answer = Ok();
-            answer["path"] = address;
+            answer["path"] = objects.front().address;
             answer["frames"] = frames;
             return answer;
         }
@@ -205,12 +204,11 @@ json Driver::State(const Args&) {
 json Driver::Find(const Args& args) {
     if (args.size() != 1) return Fail("usage: find PATTERN");
     std::vector<platform::AddressedObject> objects;
-    platform::CollectSceneAddresses(World(), objects);
-    json matches = json::array();
     const platform::PathPattern pattern(args[0]);
+    platform::CollectMatchingSceneAddresses(World(), pattern, false, objects);
+    json matches = json::array();
     for (const auto& [object, address] : objects)
-        if (pattern.Matches(address))
-            matches.push_back({{"path", address}, {"active", object->ActiveInHierarchy()}, {"tag", object->Tag()}});
+        matches.push_back({{"path", address}, {"active", object->ActiveInHierarchy()}, {"tag", object->Tag()}});
     json answer = Ok();
     answer["matches"] = std::move(matches);
     return answer;
