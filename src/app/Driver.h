@@ -41,6 +41,9 @@ public:
     // Longer command lines are refused with an error answer.
     static constexpr std::size_t kMaxLineBytes = 1024;
     nlohmann::json Execute(std::string_view line);
+    // A line's words as Execute reads them: the command, then its arguments,
+    // between runs of white space (tabs and carriage returns included).
+    static Args Words(std::string_view line);
     bool QuitRequested() const { return quit_; }
     // Reads commands until "quit" or the end of input.
     void Run(std::istream& in, std::ostream& out);
