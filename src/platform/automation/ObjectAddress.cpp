@@ -1,5 +1,7 @@
 #include "platform/automation/ObjectAddress.h"
 
+#include <charconv>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 
@@ -29,7 +31,10 @@ public:
 
     // A row of siblings, then each one's children.
     void Row(const std::vector<GameObject*>& siblings, std::size_t depth = 0) {
-        std::vector<int> earlier;
+        // Each depth keeps its buffers from one row to the next: under the
+        // sanitizers every allocation costs as much as matching many names.
+        if (namesakes_.size() <= depth) namesakes_.resize(depth + 1);
+        std::vector<int>& earlier = namesakes_[depth];
         CountNamesakes(siblings, earlier);
         for (std::size_t i = 0; i < siblings.size(); ++i) {
             GameObject* object = siblings[i];
@@ -39,7 +44,14 @@ public:
             if (mark) path_ += '/';
             const std::size_t nameStart = path_.size();
             path_ += object->Name();
-            if (earlier[i]) path_ += "[" + std::to_string(earlier[i]) + "]";
+            if (earlier[i]) {
+                char digits[16];
+                const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, earlier[i]);
+                (void)ec;
+                path_ += '[';
+                path_.append(digits, end);
+                path_ += ']';
+            }
             bool deeper = true;
             if (!pattern_) {
                 out_.push_back({object, path_});
@@ -85,7 +97,9 @@ private:
     const PathPattern* pattern_;
     std::vector<AddressedObject>& out_;
     std::string path_;
-    std::vector<PathPattern::Positions> levels_;
+    // Deques, so a deeper row growing them leaves this row's references good.
+    std::deque<PathPattern::Positions> levels_;
+    std::deque<std::vector<int>> namesakes_;
 };
 
 void CollectActiveKept(const std::vector<GameObject*>& row, bool (*keep)(const GameObject&),
