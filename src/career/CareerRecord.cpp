@@ -37,8 +37,8 @@ int AuthoredDay(int dayCounter) {
     return dayCounter % kStarDays;
 }
 
-std::string CallsKey(TaskKind kind) { return "Calls" + std::string(EnumName(kind)); }
-std::string RightCallsKey(TaskKind kind) { return "RightCalls" + std::string(EnumName(kind)); }
+std::string CallsKey(std::string_view kind) { return "Calls" + std::string(kind); }
+std::string RightCallsKey(std::string_view kind) { return "RightCalls" + std::string(kind); }
 
 int CareerSalaryAfter(int total, int salary) {
     const int after = SaturatingAdd(total, salary);
@@ -56,18 +56,18 @@ int StarsFor(int right, int calls) {
 
 int CareerSalary() { return ReadCount(CareerSalaryKey, 0, INT_MAX); }
 int Stars(int authoredDay) { return ReadCount(StarsKey(authoredDay), 0, kMaxStars); }
-int Calls(TaskKind kind) { return ReadCount(CallsKey(kind), 0, INT_MAX); }
+int Calls(std::string_view kind) { return ReadCount(CallsKey(kind), 0, INT_MAX); }
 // Never more right calls than calls.
-int RightCalls(TaskKind kind) { return ReadCount(RightCallsKey(kind), 0, Calls(kind)); }
+int RightCalls(std::string_view kind) { return ReadCount(RightCallsKey(kind), 0, Calls(kind)); }
 
-void AddFinishedTask(const TaskScore& score) {
-    Store().SetInt(CareerSalaryKey, CareerSalaryAfter(CareerSalary(), score.Salary()));
-    if (score.Played) {
-        const int right = RightCalls(score.Task);
-        const int calls = SaturatingAdd(Calls(score.Task), SaturatingAdd(score.Right, score.Wrong));
-        Store().SetInt(CallsKey(score.Task), calls);
+void AddFinishedTask(const FinishedTask& task) {
+    Store().SetInt(CareerSalaryKey, CareerSalaryAfter(CareerSalary(), SaturatingAdd(task.right, -task.wrong)));
+    if (task.played) {
+        const int right = RightCalls(task.kind);
+        const int calls = SaturatingAdd(Calls(task.kind), SaturatingAdd(task.right, task.wrong));
+        Store().SetInt(CallsKey(task.kind), calls);
         // Held to the calls, so that the share never passes 100% at the limit.
-        Store().SetInt(RightCallsKey(score.Task), std::min(SaturatingAdd(right, score.Right), calls));
+        Store().SetInt(RightCallsKey(task.kind), std::min(SaturatingAdd(right, task.right), calls));
     }
     Store().Flush();
 }

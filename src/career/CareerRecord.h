@@ -11,35 +11,38 @@
 //                           the last one, so day 23 counts for Stars2
 //   "Calls<Kind>"           every judged call of that task kind, e.g.
 //   "RightCalls<Kind>"      "CallsHallMonitor", "RightCallsHallMonitor"
-//                           (Kind as the task driver names its tasks)
+//                           (Kind as days.json and the automation name it)
 // A stored value that is negative, out of range or not an int counts as 0;
 // the first read of it logs an error naming the key.
 //
-//     CareerRecord::AddFinishedTask(score);   // on Collect
+//     CareerRecord::AddFinishedTask({"HallMonitor", true, 2, 1});   // on Collect
 //     CareerRecord::KeepDayStars(finishedDay, CareerRecord::StarsFor(right, calls));
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "day/LevelManager.h"
-#include "day/ScoreTally.h"
-
 namespace schoolday::CareerRecord {
-
-using TaskKind = LevelManager::GamePlayTaskState;
 
 inline constexpr std::string_view CareerSalaryKey = "CareerSalary";
 inline constexpr int kStarDays = 20;
 inline constexpr int kMaxStars = 3;
-inline constexpr TaskKind kKinds[] = {TaskKind::FindCheater,  TaskKind::HallMonitor,  TaskKind::CheckPapers,
-                                      TaskKind::CheckDrawing, TaskKind::AskQuestions, TaskKind::CheckPapersWithoutSprites};
+
+// A finished task as the day reports it: its kind by name, whether any of
+// it was played, and its calls judged right and wrong. Its salary is a
+// point for each right call, one off for each wrong one.
+struct FinishedTask {
+    std::string_view kind;
+    bool played = false;
+    int right = 0;
+    int wrong = 0;
+};
 
 std::string StarsKey(int authoredDay);
 // The authored day a day counter plays: 0..19, repeating after the last.
 int AuthoredDay(int dayCounter);
-std::string CallsKey(TaskKind kind);
-std::string RightCallsKey(TaskKind kind);
+std::string CallsKey(std::string_view kind);
+std::string RightCallsKey(std::string_view kind);
 
 // The career total after a task earned `salary`: never below 0, never past
 // the largest int.
@@ -49,11 +52,11 @@ int StarsFor(int right, int calls);
 
 int CareerSalary();
 int Stars(int authoredDay);
-int Calls(TaskKind kind);
-int RightCalls(TaskKind kind);
+int Calls(std::string_view kind);
+int RightCalls(std::string_view kind);
 
 // Adds a finished task's salary and calls to the record and saves it.
-void AddFinishedTask(const TaskScore& score);
+void AddFinishedTask(const FinishedTask& task);
 // Keeps `stars` for the day's authored index when better than the best so
 // far, and saves it.
 void KeepDayStars(int dayCounter, int stars);

@@ -5,9 +5,9 @@
 #include "ads/AdsManager.h"
 #include "career/SelectedClassManager.h"
 #include "career/StoreManager.h"
-#include "day/GamePlayHandler.h"
 #include "flow/GameConstants.h"
 #include "flow/GameManager.h"
+#include "flow/GameplayScreen.h"
 #include "platform/Runtime.h"
 #include "presentation/CoinFlight.h"
 #include "presentation/SoundManager.h"
@@ -159,7 +159,7 @@ void ClassSelectionUIHandler::ClassSelection(int /*ClassIndex*/) {
 void ClassSelectionUIHandler::StartTheDay() {
     if (!GameManager::gameManager) return;
     GameManager::gameManager->ChangeGameState(GameState::GamePlay);
-    if (GamePlayHandler* gameplay = GameManager::gameManager->gameplayHandler.Get()) {
+    if (GameplayScreen* gameplay = CurrentGameplayScreen()) {
         gameplay->GPButtonShow();
         gameplay->SpawnLevel();
     }

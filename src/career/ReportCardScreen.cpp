@@ -39,8 +39,8 @@ void ReportCardScreen::OnEnable() {
             if (at < StarMarks.size() && StarMarks[at]) StarMarks[at]->color = k < stars ? kStarLit : kStarUnlit;
         }
     }
-    for (std::size_t i = 0; i < std::size(CareerRecord::kKinds); ++i) {
-        const CareerRecord::TaskKind kind = CareerRecord::kKinds[i];
+    for (std::size_t i = 0; i < BarKinds.size(); ++i) {
+        const std::string& kind = BarKinds[i];
         const int calls = CareerRecord::Calls(kind);
         const int right = CareerRecord::RightCalls(kind);
         const float share = calls > 0 ? static_cast<float>(static_cast<double>(right) / calls) : 0.0f;
@@ -59,6 +59,7 @@ void ReportCardScreen::Reflect(platform::FieldVisitor& v) {
     Field(v, "DaysWorkedText", DaysWorkedText);
     Field(v, "CareerSalaryText", CareerSalaryText);
     Field(v, "StarMarks", StarMarks);
+    Field(v, "BarKinds", BarKinds);
     Field(v, "Bars", Bars);
     Field(v, "ShareTexts", ShareTexts);
     Field(v, "BarLeft", BarLeft);

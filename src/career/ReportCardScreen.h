@@ -24,7 +24,10 @@ public:
     platform::Ref<platform::Text> CareerSalaryText;
     // Three marks per authored day, day by day: a day's first `stars` shine.
     std::vector<platform::Ref<platform::Image>> StarMarks;
-    // One bar and its share per task kind, in the order of CareerRecord::kKinds.
+    // One bar and its share per task kind: the kind of each bar, by the
+    // name its stored counts use ("HallMonitor"), and the bars and shares in
+    // the same order.
+    std::vector<std::string> BarKinds;
     std::vector<platform::Ref<platform::Image>> Bars;
     std::vector<platform::Ref<platform::Text>> ShareTexts;
     // Where a bar starts and how long a full one is, in UI units.

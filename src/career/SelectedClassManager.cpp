@@ -1,8 +1,7 @@
 #include "career/SelectedClassManager.h"
 
 #include "career/StoreManager.h"
-#include "day/GamePlayHandler.h"
-#include "flow/GameManager.h"
+#include "flow/GameplayScreen.h"
 #include "platform/Runtime.h"
 
 namespace schoolday {
@@ -31,9 +30,9 @@ void SelectedClassManager::CharacterDisplayStatus(int CharacterIndex, bool Displ
 
 void SelectedClassManager::Environment_PropsMove(int ClassIndex) {
     const ClassAttributes* attributes = At(ClassIndex);
-    GamePlayHandler* gameplay = GameManager::gameManager ? GameManager::gameManager->gameplayHandler.Get() : nullptr;
-    if (!attributes || !gameplay || !gameplay->Environment_DynamicProps) return;
-    platform::Runtime::Current().Tweens().Move(*gameplay->Environment_DynamicProps,
+    GameplayScreen* gameplay = CurrentGameplayScreen();
+    if (!attributes || !gameplay || !gameplay->DynamicProps()) return;
+    platform::Runtime::Current().Tweens().Move(*gameplay->DynamicProps(),
                                                attributes->Environment_DynamicPropsMove, 0.3f, platform::Ease::Linear,
                                                platform::Space::World);
 }

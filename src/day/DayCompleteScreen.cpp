@@ -89,7 +89,7 @@ void DayCompleteScreen::ShowScores() {
     LevelManager* level = CurrentLevel();
     if (!level) return;
     const ScoreTally& tally = ScoreTally::Of(*level);
-    const LevelManager::GamePlayTaskState planned[] = {level->Task1, level->Task2, level->Task3};
+    const auto& planned = level->PlannedTasks();
     for (std::size_t k = 0; k < TaskScores.size() && k < 3; ++k) {
         TaskScore score = tally.ScoreOf(static_cast<int>(k));
         if (!score.Played) score.Task = planned[k];
@@ -108,9 +108,9 @@ void DayCompleteScreen::Collect() {
     PlayButtonClick();
     if (LevelManager* level = CurrentLevel()) {
         const ScoreTally& tally = ScoreTally::Of(*level);
-        TaskScore last = tally.ScoreOf(level->LevelsTask - 1);
+        TaskScore last = tally.ScoreOf(level->TasksDone() - 1);
         last.Task = level->CurrentState();
-        CareerRecord::AddFinishedTask(last);
+        CareerRecord::AddFinishedTask(last.ForCareer());
         const int finishedDay =
             GameConstants::ReturnIntPrefsData(GameConstants::CurrentLevelPrefs, GameConstants::CurrentLevel);
         CareerRecord::KeepDayStars(finishedDay, StarsOfDay(tally));

@@ -47,13 +47,13 @@ public:
     // The line that opens each task and says what to do.
     platform::Ref<schoolday::TaskInstruction> TaskInstruction;
 
-    void SpawnLevel();
+    void SpawnLevel() override;
     // The driver of the level being played, or null between days.
     LevelManager* CurrentSpawnedLevel() const;
     platform::GameObject* SpawnedLevelObject() const override { return SpawnedLevel.Get(); }
     void TapToStartGame();
     void ShowLevelComplete();
-    void GPButtonShow();
+    void GPButtonShow() override;
     void GPButtonsHide() override;
     void Pause() override;
 
@@ -63,6 +63,7 @@ public:
     const ObjectRef& Walls() const override { return ClassRoomWalls; }
     const ObjectRef& ClassTeacher() const override { return TeacherForClass; }
     const ObjectRef& HallTeacher() const override { return TeacherForHall; }
+    const ObjectRef& DynamicProps() const override { return Environment_DynamicProps; }
     platform::Button* PauseButton() const override { return PauseBtn.Get(); }
     const ObjectRef& PauseMenuObject() const override { return PauseMenu; }
 

@@ -22,14 +22,13 @@ constexpr int kHallwayStudents = 3;
 platform::Routine LevelManager::MonitorHall() {
     auto& tweens = platform::Runtime::Current().Tweens();
     if (HallStudentNo >= kHallwayStudents) {
-        LevelsTask += 1;
         if (HallCam) tweens.Rotate(*HallCam, {0.0f, 180.0f, 0.0f}, 0.1f, Ease::InSine, Space::Local);
         const int teacher = GameConstants::ReturnIntPrefsData(GameConstants::SelectedCharacter, 0);
         if (GamePlayHandler* gameplay = CurrentGameplay()) {
             if (teacher == 0) SetActive(gameplay->FemaleTeacherHall, true);
             if (teacher == 1) SetActive(gameplay->MaleTeacherHall, true);
         }
-        CheckForDayComplete();
+        EndTask();
         co_return;
     }
 

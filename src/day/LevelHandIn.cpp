@@ -144,14 +144,13 @@ void LevelManager::FillPaperScreen(platform::GameObject& screen, GamePlayTaskSta
 
 void LevelManager::EndHandInTask(GamePlayTaskState kind) {
     studentNo = 0;
-    LevelsTask += 1;
     if (GamePlayCam) {
         auto& tweens = platform::Runtime::Current().Tweens();
         tweens.Move(*GamePlayCam, kCameraAtDesk, 0.1f, kind == GamePlayTaskState::CheckPapers ? Ease::InSine : Ease::Linear,
                     Space::Local);
         tweens.Rotate(*GamePlayCam, kCameraFacingDesk, 0.1f, Ease::InSine, Space::Local);
     }
-    CheckForDayComplete();
+    EndTask();
 }
 
 }  // namespace schoolday

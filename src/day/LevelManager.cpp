@@ -88,14 +88,12 @@ void LevelManager::StartGamePlay() {
 }
 
 void LevelManager::PlanTasks(Task first, Task second, Task third) {
-    Task1 = first;
-    Task2 = second;
-    Task3 = third;
+    plan_ = {first, second, third};
     currentTask_ = first;
 }
 
 void LevelManager::MoveToNextTask() {
-    currentTask_ = LevelsTask <= 1 ? Task2 : Task3;
+    currentTask_ = tasksDone_ <= 1 ? plan_[1] : plan_[2];
 }
 
 // The task's counter starts from 0, and when its kind of step has run
@@ -180,7 +178,7 @@ platform::Routine LevelManager::NextStep(double after) {
 void LevelManager::CheckForDayComplete() {
     // The completion screens come at their own pace.
     EndHurry();
-    if (LevelsTask == 3) {
+    if (tasksDone_ == 3) {
         if (GamePlayHandler* gameplay = CurrentGameplay()) gameplay->ShowLevelComplete();
     } else if (GameManager::gameManager) {
         GameManager::gameManager->ChangeGameState(GameState::TaskComplete);
@@ -193,7 +191,7 @@ void LevelManager::Decide(bool right) {
 }
 
 void LevelManager::EndTask() {
-    LevelsTask += 1;
+    tasksDone_ += 1;
     CheckForDayComplete();
 }
 
@@ -232,9 +230,9 @@ platform::GameObject* LevelManager::AimingInput() const {
 
 void LevelManager::Reflect(platform::FieldVisitor& v) {
     Field(v, "CurrentState", currentTask_);
-    Field(v, "Task1", Task1);
-    Field(v, "Task2", Task2);
-    Field(v, "Task3", Task3);
+    Field(v, "Task1", plan_[0]);
+    Field(v, "Task2", plan_[1]);
+    Field(v, "Task3", plan_[2]);
     Field(v, "Salary", salary_);
     Field(v, "studentNo", studentNo);
     Field(v, "Students", Students);
@@ -263,7 +261,7 @@ void LevelManager::Reflect(platform::FieldVisitor& v) {
     Field(v, "Characters_StandinLine", Characters_StandinLine);
     Field(v, "Characters_Sit_FindCheater", Characters_Sit_FindCheater);
     Field(v, "Characters_Stand_HallMonitor", Characters_Stand_HallMonitor);
-    Field(v, "LevelsTask", LevelsTask);
+    Field(v, "LevelsTask", tasksDone_);
 }
 
 }  // namespace schoolday

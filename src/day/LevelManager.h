@@ -6,6 +6,7 @@
 // finished task or day.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,7 @@ public:
     // How many kinds the game has: each has one row in TaskKinds.cpp.
     static constexpr std::size_t kTaskKindCount = 6;
 
-    GamePlayTaskState Task1 = GamePlayTaskState::FindCheater;
-    GamePlayTaskState Task2 = GamePlayTaskState::CheckPapers;
-    GamePlayTaskState Task3 = GamePlayTaskState::HallMonitor;
+    // Authored by the level templates and the scene builders.
     std::vector<ObjectRef> Students;
     std::vector<CustomModals::SinglePaper> paperQuestions;
     ObjectRef SinglePaper;
@@ -64,13 +63,15 @@ public:
     ObjectRef Characters_StandinLine;
     ObjectRef Characters_Sit_FindCheater;
     ObjectRef Characters_Stand_HallMonitor;
-    int LevelsTask = 0;
 
     // The task being played, and what its decisions have earned so far.
     GamePlayTaskState CurrentState() const { return currentTask_; }
     int Salary() const { return salary_; }
+    // How many of the day's tasks have ended: the index of the one in play.
+    int TasksDone() const { return tasksDone_; }
     // The day's three tasks, in order; the first is the one to play.
     void PlanTasks(GamePlayTaskState first, GamePlayTaskState second, GamePlayTaskState third);
+    const std::array<GamePlayTaskState, 3>& PlannedTasks() const { return plan_; }
     // Starts the current task afresh, whatever ran before it today.
     void StartGamePlay();
     // The day moves on to its next task, in the order Task1, Task2, Task3,
@@ -86,7 +87,6 @@ public:
     platform::Routine MonitorHall();
     void FindCheaterInClass();
     void GamePlayTeachers();
-    void CheckForDayComplete();
 
     // Whether today's content has the task kind (its "needs" flag).
     bool HasContentFor(GamePlayTaskState task) const;
@@ -122,9 +122,13 @@ protected:
     void OnStart() override;
 
 private:
-    // Moved only by the level; reflected as "CurrentState" and "Salary".
+    // Moved only by the level; reflected as "CurrentState", "Task1" to
+    // "Task3", "Salary" and "LevelsTask".
     GamePlayTaskState currentTask_ = GamePlayTaskState::FindCheater;
+    std::array<GamePlayTaskState, 3> plan_{GamePlayTaskState::FindCheater, GamePlayTaskState::CheckPapers,
+                                           GamePlayTaskState::HallMonitor};
     int salary_ = 0;
+    int tasksDone_ = 0;
 
     // The counters StepDone moves on; reflected under these names. Each
     // starts from 0 when a task that counts with it starts.
@@ -152,6 +156,9 @@ private:
     platform::Routine HandIn(GamePlayTaskState kind);
     void FillPaperScreen(platform::GameObject& screen, GamePlayTaskState kind);
     void EndHandInTask(GamePlayTaskState kind);
+    // The task complete screen after the first two tasks, the day complete
+    // screen after the third.
+    void CheckForDayComplete();
     void FrameTheHandIn();
     platform::Routine NextStep(double after);
 

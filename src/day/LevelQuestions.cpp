@@ -20,13 +20,12 @@ QuestionAnswerManager* Manager() { return QuestionAnswerManager::questionAnswerM
 platform::Routine LevelManager::SetQuestions() {
     if (QuestionNo >= kQuestionsPerRound) {
         if (QuestionAnswerManager* manager = Manager()) manager->raycast = false;
-        LevelsTask += 1;
         if (GamePlayCam) {
             auto& tweens = platform::Runtime::Current().Tweens();
             tweens.Move(*GamePlayCam, {2.0f, -5.78f, -14.7f}, 0.1f, platform::Ease::Linear, platform::Space::Local);
             tweens.Rotate(*GamePlayCam, {0.0f, 90.0f, 0.0f}, 0.1f, platform::Ease::InSine, platform::Space::Local);
         }
-        CheckForDayComplete();
+        EndTask();
         co_return;
     }
 

@@ -36,7 +36,7 @@ int ScoreTally::DayTotal() const {
 }
 
 void ScoreDecision(LevelManager& level, bool right) {
-    ScoreTally::Of(level).Count(level.LevelsTask, level.CurrentState(), right);
+    ScoreTally::Of(level).Count(level.TasksDone(), level.CurrentState(), right);
     DecisionMoment(level.CurrentState(), right);
 }
 

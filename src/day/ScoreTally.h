@@ -5,12 +5,13 @@
 //
 // A task screen reports a decision to the level (TaskHost::Decide), which
 // moves its `Salary` by one point and hands the decision to ScoreDecision
-// to count for the task now being played (the level's `LevelsTask` names it).
+// to count for the task now being played (the level's `TasksDone()` names it).
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "career/CareerRecord.h"
 #include "day/LevelManager.h"
 #include "platform/core/Component.h"
 
@@ -24,6 +25,8 @@ struct TaskScore {
 
     // A point for each right decision, one off for each wrong one.
     int Salary() const { return Right - Wrong; }
+    // The task as the career record keeps it once collected.
+    CareerRecord::FinishedTask ForCareer() const { return {EnumName(Task), Played, Right, Wrong}; }
 
     void Reflect(platform::FieldVisitor& v) {
         Field(v, "Task", Task);

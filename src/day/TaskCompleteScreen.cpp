@@ -35,7 +35,7 @@ void TaskCompleteScreen::OnEnable() {
 }
 
 void TaskCompleteScreen::ShowScore(LevelManager& level) {
-    TaskScore score = ScoreTally::Of(level).ScoreOf(level.LevelsTask - 1);
+    TaskScore score = ScoreTally::Of(level).ScoreOf(level.TasksDone() - 1);
     score.Task = level.CurrentState();
     Score.Show(score);
     StartRoutine(CountSalaryUpTo(level.Salary()));
@@ -57,10 +57,10 @@ platform::Routine TaskCompleteScreen::CountSalaryUpTo(int salary) {
 // The finished task's salary joins the career, durable at once, and the
 // total counts up over the next task's start.
 void TaskCompleteScreen::AddToCareer(LevelManager& level) {
-    TaskScore score = ScoreTally::Of(level).ScoreOf(level.LevelsTask - 1);
+    TaskScore score = ScoreTally::Of(level).ScoreOf(level.TasksDone() - 1);
     score.Task = level.CurrentState();
     const int before = CareerRecord::CareerSalary();
-    CareerRecord::AddFinishedTask(score);
+    CareerRecord::AddFinishedTask(score.ForCareer());
     if (CareerEarnings) CareerEarnings->Show(before, CareerRecord::CareerSalary());
 }
 
@@ -71,7 +71,7 @@ void TaskCompleteScreen::OnStart() {
 void TaskCompleteScreen::UpdateTaskUI() {
     LevelManager* level = CurrentLevel();
     if (!level || Task_FilledDots.size() < 2) return;
-    if (level->LevelsTask == 1) {
+    if (level->TasksDone() == 1) {
         SetActive(Task_FilledDots[0], true);
         SetActive(Task_FilledDots[1], false);
     } else {

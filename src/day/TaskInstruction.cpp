@@ -28,7 +28,7 @@ void TaskInstruction::ShowFor(LevelManager& level, std::string_view step) {
         Instruction_Text->GetGameObject().GetTransform().SetPosition({640.0f, y, 0.0f});
     }
     level_ = &level;
-    task_ = level.LevelsTask;
+    task_ = level.TasksDone();
     GetGameObject().SetActive(true);
 }
 
@@ -40,7 +40,7 @@ void TaskInstruction::Hide() {
 
 // The task is over once the level has counted it, or the day has gone.
 void TaskInstruction::OnUpdate() {
-    if (!level_ || level_->LevelsTask != task_) Hide();
+    if (!level_ || level_->TasksDone() != task_) Hide();
 }
 
 void TaskInstruction::Reflect(platform::FieldVisitor& v) {

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "tasks/FindCheaterController.h"
+
 namespace schoolday {
 
 using Task = LevelManager::GamePlayTaskState;
@@ -18,6 +20,14 @@ constexpr TaskGroups kAtDesks{.sitChairs = true};
 constexpr TaskGroups kInLine{.sitChairs = true, .standInLine = true};
 constexpr TaskGroups kSittingATest{.sitFindCheater = true};
 constexpr TaskGroups kInHallway{.standHallMonitor = true};
+
+// A call for each row of each sheet.
+template <class Sheet, class Rows>
+int RowsOf(const std::vector<Sheet>& sheets, Rows Sheet::*rows) {
+    int count = 0;
+    for (const Sheet& sheet : sheets) count += static_cast<int>((sheet.*rows).size());
+    return count;
+}
 
 constexpr std::string_view kMarkPapers = "Mark each answer.";
 constexpr std::string_view kMarkPapersHint = "Mark each answer: Yes if it is right, No if it is wrong.";
@@ -39,7 +49,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .band = kTopOfView,
      .title = "Find the cheater",
      .screen = nullptr,
-     .setUp = [](LevelManager& level) { level.FindCheaterInClass(); }},
+     .setUp = [](LevelManager& level) { level.FindCheaterInClass(); },
+     .calls = [](const TaskContent&) { return FindCheaterController::kCatchesToWin; }},
     {.kind = Task::HallMonitor,
      .name = "HallMonitor",
      .contentKeys = {"hallway"},
@@ -55,7 +66,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .title = "Hallway",
      .screen = &LevelManager::HallStudentsBadHabits,
      .setUp = [](LevelManager& level) { level.StartRoutine(level.MonitorHall()); },
-     .steps = TaskSteps::HallStudent},
+     .steps = TaskSteps::HallStudent,
+     .calls = [](const TaskContent& day) { return static_cast<int>(day.hallway.size()); }},
     {.kind = Task::CheckPapers,
      .name = "CheckPapers",
      .contentKeys = {"papers"},
@@ -71,7 +83,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .title = "Papers",
      .screen = &LevelManager::SinglePaper,
      .setUp = [](LevelManager& level) { level.StartRoutine(level.SetPaper()); },
-     .steps = TaskSteps::HandIn},
+     .steps = TaskSteps::HandIn,
+     .calls = [](const TaskContent& day) { return RowsOf(day.papers, &CustomModals::SinglePaper::paperQuestions); }},
     {.kind = Task::CheckDrawing,
      .name = "CheckDrawing",
      .contentKeys = {"drawings"},
@@ -87,7 +100,9 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .title = "Drawings",
      .screen = &LevelManager::DrawingPaper,
      .setUp = [](LevelManager& level) { level.StartRoutine(level.SetDrawing()); },
-     .steps = TaskSteps::HandIn},
+     .steps = TaskSteps::HandIn,
+     .boardWord = "ART",
+     .calls = [](const TaskContent& day) { return RowsOf(day.drawings, &CustomModals::SinglePaper::paperQuestions); }},
     {.kind = Task::AskQuestions,
      .name = "AskQuestions",
      .contentKeys = {"questionRounds", "correctAnswerPictures"},
@@ -104,7 +119,8 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .title = "Questions",
      .screen = &LevelManager::Question_Ask,
      .setUp = [](LevelManager& level) { level.StartRoutine(level.SetQuestions()); },
-     .steps = TaskSteps::Question},
+     .steps = TaskSteps::Question,
+     .calls = [](const TaskContent& day) { return static_cast<int>(day.questionRounds.size()); }},
     {.kind = Task::CheckPapersWithoutSprites,
      .name = "CheckPapersWithoutSprites",
      .contentKeys = {"textPapers"},
@@ -120,7 +136,10 @@ constexpr std::array<TaskKind, LevelManager::kTaskKindCount> kTaskKinds = {{
      .title = "Written answers",
      .screen = &LevelManager::SinglePaper_WithoutSprites,
      .setUp = [](LevelManager& level) { level.StartRoutine(level.SetPaperWithoutSprites()); },
-     .steps = TaskSteps::HandIn},
+     .steps = TaskSteps::HandIn,
+     .calls = [](const TaskContent& day) {
+         return RowsOf(day.textPapers, &CustomModals::SinglePaperWithoutSprites::PaperQuestionWithoutSprites);
+     }},
 }};
 
 namespace {

@@ -1,9 +1,11 @@
 // TaskKinds: everything the game knows about one kind of task, in one row:
 // its name, where its content sits in the day data, which groups stand for
 // it, its start prompt, its instruction band, its title on the completion
-// screens, its screen template and the step that sets it up. The level's
-// driver, the instruction band, the completion screens, the level templates
-// and the content readers all read the row; none of them switch on the kind.
+// screens, its screen template, the step that sets it up, the word on the
+// classroom's board and the calls its content asks for. The level's driver,
+// the instruction band, the completion screens, the level templates, the
+// classroom, the content readers and the content checker all read the row;
+// none of them switch on the kind.
 //
 //     const TaskKind& kind = KindOf(level.CurrentState());
 //     Arrange(kind.groups);
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "day/LevelManager.h"
+#include "day/TaskContent.h"
 
 namespace schoolday {
 
@@ -71,6 +74,12 @@ struct TaskKind {
     // Run again for each next step once a screen says one is done.
     void (*setUp)(LevelManager& level);
     TaskSteps steps = TaskSteps::None;
+    // The subject chalked on the classroom's board on a day with the task;
+    // empty: the day's turn of the other subjects.
+    std::string_view boardWord = {};
+    // How many calls the task asks of the player with a day's content: the
+    // content checker holds each day's length to a range. Null: none.
+    int (*calls)(const TaskContent& content) = nullptr;
 };
 
 // The kinds of the game, one row each, in the order of the enumeration.

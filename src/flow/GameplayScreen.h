@@ -1,8 +1,9 @@
-// GameplayScreen: what the menus and the pause menu need of the gameplay
-// screen: the scenery the state changes show and hide, its pause controls,
-// and the day's level object that going home drops. The gameplay screen
-// controller of the day is the one implementation; flow reaches it with
-// CurrentGameplayScreen() and knows nothing else of the day.
+// GameplayScreen: what the menus, the pause menu and class selection need of
+// the gameplay screen: the scenery the state changes show and hide, its
+// pause controls, the start of a day and the day's level object that going
+// home drops. The gameplay screen controller of the day is the one
+// implementation; flow and the career reach it with CurrentGameplayScreen()
+// and know nothing else of the day.
 #pragma once
 
 #include "platform/core/GameObject.h"
@@ -21,12 +22,18 @@ public:
     virtual const ObjectRef& Walls() const = 0;
     virtual const ObjectRef& ClassTeacher() const = 0;
     virtual const ObjectRef& HallTeacher() const = 0;
+    // The props that move to the class being chosen.
+    virtual const ObjectRef& DynamicProps() const = 0;
 
     virtual platform::Button* PauseButton() const = 0;
     virtual const ObjectRef& PauseMenuObject() const = 0;
     virtual void Pause() = 0;
-    // The gameplay buttons go when the day leaves the screen.
+    // The gameplay buttons come with a day and go when it leaves the screen.
+    virtual void GPButtonShow() = 0;
     virtual void GPButtonsHide() = 0;
+    // The day of the stored day counter, in the class taken, waiting for
+    // the tap to start.
+    virtual void SpawnLevel() = 0;
     // The day being played, or null between days.
     virtual platform::GameObject* SpawnedLevelObject() const = 0;
 };

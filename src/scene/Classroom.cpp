@@ -3,6 +3,7 @@
 // chairs facing them (towards +x); and the classroom camera, which looks at
 // the class from the front (towards -x) and turns towards the board at the
 // end of a task.
+#include "day/TaskKinds.h"
 #include "platform/animation/FigureRig.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,14 +19,6 @@ namespace schoolday::scene {
 namespace {
 // Pupils face the front of the room (+x).
 constexpr float kFacingFront = 90.0f;
-
-// The subject on the board: drawing days are art, the others take turns.
-std::string_view SubjectOf(const DayContent& day) {
-    for (auto task : day.tasks)
-        if (task == LevelManager::GamePlayTaskState::CheckDrawing) return "ART";
-    static constexpr std::string_view kSubjects[] = {"MATHS", "SCIENCE", "HISTORY", "ENGLISH", "GEOGRAPHY", "MUSIC"};
-    return kSubjects[static_cast<std::size_t>(day.index) % std::size(kSubjects)];
-}
 }  // namespace
 
 // Seats of the class, shared by the seated groups: where each pupil's feet
@@ -50,9 +43,16 @@ float SeatTop() {
     return platform::rig::ProportionsOf(1.4f).hip - platform::rig::kSeatDrop - 0.065f;
 }
 
+std::string_view BoardSubject(const DayContent& day) {
+    for (auto task : day.tasks)
+        if (const std::string_view word = KindOf(task).boardWord; !word.empty()) return word;
+    static constexpr std::string_view kSubjects[] = {"MATHS", "SCIENCE", "HISTORY", "ENGLISH", "GEOGRAPHY", "MUSIC"};
+    return kSubjects[static_cast<std::size_t>(day.index) % std::size(kSubjects)];
+}
+
 void BuildClassroom(platform::World& world, GameObject& level, const DayContent& day) {
     GameObject& room = world.CreateObject("Classroom", &level);
-    Chalkboard(world, room, {7.48f, kFloorY + 1.75f, -14.65f}, -90.0f, {3.6f, 1.3f}, SubjectOf(day));
+    Chalkboard(world, room, {7.48f, kFloorY + 1.75f, -14.65f}, -90.0f, {3.6f, 1.3f}, BoardSubject(day));
     TeacherDesk(world, room, {5.9f, kFloorY, -13.2f}, -90.0f);
     // The platform under the back row, with a step along its front.
     MakeProp(world, room, "Platform", {-0.3f, kFloorY + kRiser * 0.5f, -14.65f}, {2.4f, kRiser, 8.7f},

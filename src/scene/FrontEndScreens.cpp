@@ -2,7 +2,7 @@
 // the sound switch, and the report card it opens.
 #include "career/CareerRecord.h"
 #include "career/ReportCardScreen.h"
-#include "day/ScoreTally.h"
+#include "day/TaskKinds.h"
 #include "flow/AgeSelectionUIHandler.h"
 #include "flow/MainMenuUIHandler.h"
 #include "flow/SplashScreenHandler.h"
@@ -86,10 +86,11 @@ void BuildRightCallsChart(platform::World& world, GameObject& card, ReportCardSc
     report.BarLeft = 520.0f;
     report.BarLength = 440.0f;
     float y = 282.0f;
-    for (CareerRecord::TaskKind kind : CareerRecord::kKinds) {
+    for (const TaskKind& kind : kTaskKinds) {
         // Named after its task kind, as the stored counts are.
-        GameObject& row = world.CreateObject(std::string(EnumName(kind)), &card);
-        auto& name = MakeLabel(world, row, "TaskName", {375, y}, {270, 34}, std::string(TaskTitle(kind)), 24.0f);
+        GameObject& row = world.CreateObject(std::string(kind.name), &card);
+        report.BarKinds.emplace_back(kind.name);
+        auto& name = MakeLabel(world, row, "TaskName", {375, y}, {270, 34}, std::string(kind.title), 24.0f);
         name.alignment = platform::TextAlign::Left;
         name.color = kInk;
         MakePanel(world, row, "Track", {report.BarLeft + report.BarLength * 0.5f, y}, {report.BarLength, 24}, kBarBack,

@@ -1,6 +1,8 @@
 // The pieces of a level template, built by LevelTemplates.cpp for each day.
 #pragma once
 
+#include <string_view>
+
 #include <glm/vec3.hpp>
 
 #include "day/LevelManager.h"
@@ -17,6 +19,9 @@ inline constexpr float kFloorY = -6.8f;
 inline constexpr float kRiser = 0.32f;
 
 void BuildClassroom(platform::World& world, platform::GameObject& level, const DayContent& day);
+// The subject chalked on the board: a task's own board word (drawing days
+// are art), or else the day's turn of the other subjects.
+std::string_view BoardSubject(const DayContent& day);
 // Where pupil `seat` (0..5) sits, feet on the floor, and how high the seats are.
 glm::vec3 SeatPosition(int seat);
 float SeatTop();

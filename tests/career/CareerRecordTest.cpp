@@ -9,7 +9,6 @@
 #include "career/CareerRecord.h"
 #include "career/ClassSelectionUIHandler.h"
 #include "day/DayCompleteScreen.h"
-#include "day/ScoreTally.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "presentation/StarRow.h"
@@ -17,7 +16,6 @@
 
 namespace schoolday::testing {
 
-using Task = LevelManager::GamePlayTaskState;
 using nlohmann::json;
 
 namespace {
@@ -61,17 +59,13 @@ TEST_P(CareerDay, CollectingTheDaysTasksAddsTheirSalaryAndKeepsItsStars) {
     Do("click GamePlayScreen/TapToStartBtn");
     LevelManager& level = *Level();
     for (int task = 0; task < 3; ++task) {
-        level.LevelsTask = task;
         for (int r = 0; r < c.tasks[task].right; ++r) level.Decide(true);
         for (int w = 0; w < c.tasks[task].wrong; ++w) level.Decide(false);
-        level.LevelsTask = task + 1;
-        if (task < 2) {
-            Game().ChangeGameState(GameState::TaskComplete);
-            Do("click TaskCompleteScreen/CollectBtn");
-            Do("wait 0.2");
-        }
+        if (task < 2)
+            EndTaskAndCollect();
+        else
+            level.EndTask();
     }
-    Gameplay().isLevelComplete = true;
     Do("frames 1");
     ASSERT_EQ(Do("state")["gameState"], "DayComplete");
     Do("wait 2");
@@ -113,16 +107,16 @@ TEST_F(GameTest, TheBestStarsOfAnAuthoredDayAreKeptAndABetterRepeatRaisesThem) {
 }
 
 TEST_F(GameTest, CallsAreCountedPerTaskKindAndNeverMoreRightThanMade) {
-    TaskScore hallway{Task::HallMonitor, true, 2, 1};
+    const CareerRecord::FinishedTask hallway{"HallMonitor", true, 2, 1};
     CareerRecord::AddFinishedTask(hallway);
     CareerRecord::AddFinishedTask(hallway);
-    EXPECT_EQ(CareerRecord::Calls(Task::HallMonitor), 6);
-    EXPECT_EQ(CareerRecord::RightCalls(Task::HallMonitor), 4);
-    EXPECT_EQ(CareerRecord::Calls(Task::CheckPapers), 0);
+    EXPECT_EQ(CareerRecord::Calls("HallMonitor"), 6);
+    EXPECT_EQ(CareerRecord::RightCalls("HallMonitor"), 4);
+    EXPECT_EQ(CareerRecord::Calls("CheckPapers"), 0);
     Store().SetInt("CallsCheckDrawing", INT_MAX - 1);
-    CareerRecord::AddFinishedTask({Task::CheckDrawing, true, 3, 0});
-    EXPECT_EQ(CareerRecord::Calls(Task::CheckDrawing), INT_MAX);
-    EXPECT_EQ(CareerRecord::RightCalls(Task::CheckDrawing), 3);
+    CareerRecord::AddFinishedTask({"CheckDrawing", true, 3, 0});
+    EXPECT_EQ(CareerRecord::Calls("CheckDrawing"), INT_MAX);
+    EXPECT_EQ(CareerRecord::RightCalls("CheckDrawing"), 3);
 }
 
 struct BadValue {
@@ -142,8 +136,8 @@ TEST_P(DamagedRecord, ABadStoredValueCountsAsZeroWithAnErrorNamingItsKey) {
         Store().SetInt(bad.key, bad.value);
     const int read = std::string(bad.key) == "CareerSalary"  ? CareerRecord::CareerSalary()
                      : std::string(bad.key) == "Stars4"      ? CareerRecord::Stars(4)
-                     : std::string(bad.key) == "CallsCheckPapers" ? CareerRecord::Calls(Task::CheckPapers)
-                                                             : CareerRecord::RightCalls(Task::HallMonitor);
+                     : std::string(bad.key) == "CallsCheckPapers" ? CareerRecord::Calls("CheckPapers")
+                                                             : CareerRecord::RightCalls("HallMonitor");
     EXPECT_EQ(read, 0);
     bool named = false;
     for (const platform::LogLine& line : Rt().Logger().Since(0))
@@ -152,7 +146,7 @@ TEST_P(DamagedRecord, ABadStoredValueCountsAsZeroWithAnErrorNamingItsKey) {
     EXPECT_TRUE(named) << "an error names " << bad.key;
     // Play goes on, and the next change writes a sound value.
     if (std::string(bad.key) == "CareerSalary") {
-        CareerRecord::AddFinishedTask({Task::CheckPapers, true, 2, 0});
+        CareerRecord::AddFinishedTask({"CheckPapers", true, 2, 0});
         EXPECT_EQ(Store().GetInt("CareerSalary", -1), 2);
     }
 }

@@ -141,12 +141,10 @@ TEST_F(DurableProgress, TheCareerRecordIsOnDiskAtEachCollectAndReadBackAfterARes
     Do("frames 1");
     LevelManager& level = *Gameplay().CurrentSpawnedLevel();
     const LevelManager::GamePlayTaskState first = level.CurrentState();
-    level.LevelsTask = 0;
     level.Decide(true);
     level.Decide(true);
     level.Decide(false);
-    level.LevelsTask = 1;
-    GameManager::gameManager->ChangeGameState(GameState::TaskComplete);
+    level.EndTask();
     Click("TaskCompleteScreen/CollectBtn");
     ExpectOnDisk("CareerSalary", 1);
     ExpectOnDisk("Calls" + std::string(EnumName(first)), 3);
@@ -156,10 +154,13 @@ TEST_F(DurableProgress, TheCareerRecordIsOnDiskAtEachCollectAndReadBackAfterARes
     CloseAnyAd();
     Do("wait 0.3");
     ASSERT_EQ(Do("state")["gameState"], "GamePlay");
-    level.LevelsTask = 2;
+    // The second task earns nothing; the third one right call.
+    level.EndTask();
+    Click("TaskCompleteScreen/CollectBtn");
+    CloseAnyAd();
+    Do("wait 0.3");
     level.Decide(true);
-    level.LevelsTask = 3;
-    Gameplay().isLevelComplete = true;
+    level.EndTask();
     Do("frames 1");
     CloseAnyAd();
     ASSERT_EQ(Do("state")["gameState"], "DayComplete");

@@ -56,8 +56,7 @@ protected:
     // Ends the task being played at once, as its routine does after its last
     // decision, for tests about what comes after.
     void EndTaskNow() {
-        SpawnedLevel().LevelsTask += 1;
-        SpawnedLevel().CheckForDayComplete();
+        SpawnedLevel().EndTask();
     }
     void Collect(const std::string& screen) {
         Do("click " + screen + "/CollectBtn");
@@ -68,7 +67,7 @@ protected:
         const auto& levels = Gameplay().Levels;
         for (std::size_t day = 0; day < levels.size(); ++day) {
             const LevelManager* driver = levels[day] ? levels[day]->GetComponent<LevelManager>() : nullptr;
-            if (driver && driver->Task1 == task) {
+            if (driver && driver->PlannedTasks()[0] == task) {
                 PlayDay(static_cast<int>(day));
                 ASSERT_EQ(SpawnedLevel().CurrentState(), task);
                 return;

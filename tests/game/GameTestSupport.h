@@ -63,6 +63,13 @@ protected:
         Store().SetInt("FirstTimeEntry", 1);
         Do("waitfor MainMenu 3.5");
     }
+    // Ends the task in play as its last step does, and collects it: the
+    // day's next task starts.
+    void EndTaskAndCollect() {
+        SpawnedLevel().EndTask();
+        Do("click TaskCompleteScreen/CollectBtn");
+        Do("wait 0.2");
+    }
     // From the main menu into a freshly spawned day, before the tap to start.
     void StartDay() {
         Do("click MainMenu/PlayBtn");

@@ -29,7 +29,7 @@ TEST_F(GameplayController, SpawnsTheDayOfTheStoredCounterAndLogsIt) {
     StartDay();
     ASSERT_NE(Level(), nullptr);
     EXPECT_EQ(SpawnedLevel().GetGameObject().Name(), "Level_2");
-    EXPECT_EQ(SpawnedLevel().Task1, Task::CheckDrawing);
+    EXPECT_EQ(SpawnedLevel().PlannedTasks()[0], Task::CheckDrawing);
     EXPECT_EQ(Do("state")["log"][0]["text"], "Spawn Level1");
     EXPECT_EQ(Do("state")["log"].size(), 0u);
 }
@@ -158,8 +158,7 @@ TEST_F(GameplayController, PlacesTheHallwayGroupByTheClassTaken) {
 TEST_F(GameplayController, ReportsATaskCompleteAfterTheFirstTwoTasksAndTheDayAfterTheThird) {
     Gameplay().SpawnLevel();
     for (int done : {1, 2, 3}) {
-        SpawnedLevel().LevelsTask = done;
-        SpawnedLevel().CheckForDayComplete();
+        SpawnedLevel().EndTask();
         EXPECT_EQ(Game().CurrentState, done < 3 ? GameState::TaskComplete : GameState::DayComplete) << done;
     }
 }

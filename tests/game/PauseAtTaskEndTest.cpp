@@ -15,12 +15,13 @@ namespace schoolday::testing {
 
 namespace {
 
+using Task = LevelManager::GamePlayTaskState;
+
 // Ends the current task the way a verdict does: after a wait in game time,
 // which a pause slows down like every other wait of the day.
 platform::Routine EndTaskAfter(LevelManager& level, int frames) {
     co_await platform::Seconds(frames / 60.0);
-    level.LevelsTask += 1;
-    level.CheckForDayComplete();
+    level.EndTask();
 }
 
 enum class PauseWay { Button, Interruption };
@@ -80,9 +81,12 @@ TEST_P(PauseAtTaskEnd, ResumeLeadsToOneLiveScreenAndCollectClosesIt) {
     const std::string collect = "click " + endScreen + "/CollectBtn";
     ReachMainMenu();
     StartDay();
+    // Each of today's tasks is a test to watch: when one is ended early,
+    // no paper or hallway card of its own lies over the screen it ends on.
+    LevelManager& level = SpawnedLevel();
+    level.PlanTasks(Task::FindCheater, Task::FindCheater, Task::FindCheater);
     Do("click GamePlayScreen/TapToStartBtn");
-    LevelManager& level = *Level();
-    level.LevelsTask = c.tasksDone;
+    for (int done = 0; done < c.tasksDone; ++done) EndTaskAndCollect();
 
     level.StartRoutine(EndTaskAfter(level, kEndAfterFrames));
     // The pause takes two frames (press, release), so it lands in the frame
@@ -114,7 +118,8 @@ TEST_P(PauseAtTaskEnd, ResumeLeadsToOneLiveScreenAndCollectClosesIt) {
     EXPECT_FALSE(Try(collect)["ok"]) << "the closed screen's Collect still answers";
     if (!dayEnds) {
         // The next task is the one after as many as are done.
-        EXPECT_EQ(Level()->CurrentState(), Level()->LevelsTask == 1 ? Level()->Task2 : Level()->Task3);
+        const auto& planned = SpawnedLevel().PlannedTasks();
+        EXPECT_EQ(SpawnedLevel().CurrentState(), planned[static_cast<std::size_t>(c.tasksDone + 1)]);
         // The next task plays and pauses as any other.
         Do("click GamePlayScreen/PauseBtn");
         Do("click GamePlayScreen/PauseMenu/ResumetBtn");

@@ -13,7 +13,6 @@
 #include "scene/content/GameContent.h"
 #include "scene/content/PictureFactory.h"
 #include "scene/content/StrokeFont.h"
-#include "tasks/FindCheaterController.h"
 
 namespace schoolday::scene {
 
@@ -69,7 +68,7 @@ public:
         for (std::size_t p = 0; p < 3; ++p)
             for (const TaskKind& kind : kTaskKinds) {
                 const Task task = kind.kind;
-                const int count = positions_[p][static_cast<std::size_t>(task)];
+                const int count = positions_[p][task];
                 if (count < kLeastPerPosition)
                     Warn(0, "days",
                          "has " + std::string(EnumName(task)) + " as the " + kPositionNames[p] + " task on " +
@@ -91,7 +90,7 @@ private:
     }
 
     void CheckTaskOrder(const DayContent& day) {
-        for (std::size_t p = 0; p < 3; ++p) ++positions_[p][static_cast<std::size_t>(day.tasks[p])];
+        for (std::size_t p = 0; p < 3; ++p) ++positions_[p][day.tasks[p]];
         const auto [first, isNew] = orders_.emplace(day.tasks, day_);
         if (!isNew)
             Warn(day_, "tasks",
@@ -253,7 +252,7 @@ private:
     const std::string& file_;
     int day_ = 0;
     std::vector<ContentError> warnings_;
-    std::array<std::array<int, LevelManager::kTaskKindCount>, 3> positions_{};
+    std::array<std::map<Task, int>, 3> positions_;
     std::map<std::array<Task, 3>, int> orders_;
     std::map<std::string, std::string> questions_, stories_;
     std::map<std::string, int> drawnOn_;
@@ -303,13 +302,8 @@ void CheckRewardPerDay(const GameContent& content, std::vector<ContentError>& er
 
 int CallsOf(const DayContent& day) {
     int calls = 0;
-    for (const auto& paper : day.papers) calls += static_cast<int>(paper.paperQuestions.size());
-    for (const auto& drawing : day.drawings) calls += static_cast<int>(drawing.paperQuestions.size());
-    for (const auto& paper : day.textPapers) calls += static_cast<int>(paper.PaperQuestionWithoutSprites.size());
-    calls += static_cast<int>(day.questionRounds.size());
-    calls += static_cast<int>(day.hallway.size());
-    if (std::find(day.tasks.begin(), day.tasks.end(), Task::FindCheater) != day.tasks.end())
-        calls += FindCheaterController::kCatchesToWin;
+    for (const Task task : day.tasks)
+        if (const auto count = KindOf(task).calls) calls += count(day);
     return calls;
 }
 

@@ -32,8 +32,9 @@ struct ContentReport {
 
 ContentReport CheckContent(const ContentSource& source);
 
-// The calls a day asks the player for: one for each paper row, drawing,
-// question round and hallway student, and 3 for catching the cheater.
+// The calls a day asks the player for, as each task's row counts them in
+// the day's content: one for each paper row, drawing, question round and
+// hallway student, and 3 for catching the cheater.
 int CallsOf(const DayContent& day);
 
 // The warnings about days that loaded; `file` names the days file.
