@@ -8,10 +8,18 @@
 // draw calls of the last frame and its overdraw (fragments per pixel).
 //
 // BM_PeakMemoryOverBareContext sets the windowed game's peak resident
-// memory over a classroom day beside that of a process that only opens a
-// GL ES 2 window and clears it, so the figure the game adds is the driver's
-// own cost taken away (a software GL's shader code weighs tens of MB).
+// memory over a classroom day beside that of a bare process: the same
+// window the game asks for (multisampled, with depth and stencil) and one
+// triangle drawn with one small shader, the least any GL ES 2 program does.
+// So the figure the game adds has the driver's own cost taken away: a
+// software GL's shader compiler and code generator weigh about 7 MB as soon
+// as the first shader is compiled, whatever the program. The figure over a
+// process that only clears its window is reported beside it.
 // SCHOOLDAY_BENCH_BINARY names another schoolday to measure (an older build).
+//
+// BM_EmptyFrame* is the floor under every frame benchmark: the game's
+// window cleared and shown with nothing drawn, with and without its
+// multisampling (the cost of clearing and resolving the samples alone).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -23,6 +31,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -209,16 +218,42 @@ double PeakOfRun(const std::vector<std::string>& argv, const std::vector<std::st
 }
 
 // The bare context's own process (this binary run again, see main): a
-// window, its context and a few cleared frames, then one line.
+// window, its context and a few frames, then one line. Set to "draw", each
+// frame draws a triangle with one small shader program; to anything else,
+// the frames are only cleared.
 constexpr const char* kBareContextVariable = "SCHOOLDAY_BENCH_BARE_CONTEXT";
 
-int RunBareContext() {
+GLuint BareProgram() {
+    const char* vertexSource = "attribute vec2 aPosition; void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }";
+    const char* fragmentSource = "precision mediump float; void main() { gl_FragColor = vec4(1.0); }";
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexSource}, std::pair{GL_FRAGMENT_SHADER, fragmentSource}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, 0, "aPosition");
+    glLinkProgram(program);
+    return program;
+}
+
+int RunBareContext(bool draw) {
     std::string error;
     std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error);
     if (!window) return 1;
+    const GLuint program = draw ? BareProgram() : 0;
+    static constexpr float kTriangle[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.0f, 0.5f};
     for (int frame = 0; frame < 30; ++frame) {
         glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (program) {
+            glUseProgram(program);
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kTriangle);
+            glEnableVertexAttribArray(0);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
         window->SwapBuffers();
         window->PollEvents();
     }
@@ -240,10 +275,12 @@ void BM_PeakMemoryOverBareContext(benchmark::State& state) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    double bare = 0, game = 0;
+    double bare = 0, clearOnly = 0, game = 0;
     for (auto _ : state) {
-        setenv(kBareContextVariable, "1", 1);
+        setenv(kBareContextVariable, "draw", 1);
         const double b = PeakOfRun({SelfPath()}, {"ready"});
+        setenv(kBareContextVariable, "clear", 1);
+        const double c = PeakOfRun({SelfPath()}, {"ready"});
         unsetenv(kBareContextVariable);
         // A classroom day: the menus, the class, and half a minute of its tasks.
         const char* other = std::getenv("SCHOOLDAY_BENCH_BINARY");
@@ -251,11 +288,12 @@ void BM_PeakMemoryOverBareContext(benchmark::State& state) {
                                    {"waitfor AgeSelectionScreen 4", "click AgeSelectionScreen/ConfirmBtn",
                                     "click MainMenu/PlayBtn", "click ClassSelectionScreen/TakeJobBtn",
                                     "click GamePlayScreen/TapToStartBtn", "frames 1800"});
-        if (b < 0 || g < 0) {
+        if (b < 0 || c < 0 || g < 0) {
             state.SkipWithError("could not read a process's peak memory");
             return;
         }
         bare += b;
+        clearOnly += c;
         game += g;
         state.SetIterationTime(1.0);
     }
@@ -263,7 +301,37 @@ void BM_PeakMemoryOverBareContext(benchmark::State& state) {
     state.counters["bare_context_mb"] = bare / n;
     state.counters["game_mb"] = game / n;
     state.counters["over_bare_mb"] = (game - bare) / n;
+    state.counters["clear_only_context_mb"] = clearOnly / n;
+    state.counters["over_clear_only_mb"] = (game - clearOnly) / n;
 }
+
+void EmptyFrames(benchmark::State& state, int samples) {
+    std::string error;
+    const std::unique_ptr<Window> window = Window::Open(Window::kDefaultSize, error, samples);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const glm::ivec2 size = window->FramebufferSize();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0.62f, 0.80f, 0.93f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        window->SwapBuffers();
+        window->PollEvents();
+        frames.push_back(Seconds(Clock::now() - start));
+        state.SetIterationTime(frames.back());
+    }
+    GLint granted = 0;
+    glGetIntegerv(GL_SAMPLES, &granted);
+    state.counters["samples"] = granted;
+    ReportFrames(state, frames, 0.0);
+}
+
+void BM_EmptyFrame(benchmark::State& state) { EmptyFrames(state, Window::kMultisamples); }
+void BM_EmptyFrameWithoutMultisampling(benchmark::State& state) { EmptyFrames(state, 0); }
 
 }  // namespace
 
@@ -277,10 +345,12 @@ BENCHMARK(BM_UniversityClassroomFrame)->UseManualTime()->Iterations(600)->Unit(b
 BENCHMARK(BM_HighSchoolHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollegeHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UniversityHallwayFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrameWithoutMultisampling)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemoryOverBareContext)->UseManualTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(false);
 
 int main(int argc, char** argv) {
-    if (std::getenv(kBareContextVariable)) return RunBareContext();
+    if (const char* bare = std::getenv(kBareContextVariable)) return RunBareContext(std::string(bare) == "draw");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -51,7 +51,10 @@ private:
         glm::vec2 uv;
         glm::vec4 color;
     };
-    static constexpr std::size_t kMaxQuads = 4096;
+    // A few hundred quads make a busy screen; a run of one texture longer
+    // than this is sent in more than one draw. The vertices are kept twice
+    // (here and in the GL's buffer), so a larger batch only costs memory.
+    static constexpr std::size_t kMaxQuads = 1024;
 
     void Flush();
 
