@@ -1,9 +1,11 @@
 // Plays one whole school day through the automation commands with scripted
 // right answers and reports how much faster than real time it runs. The time
-// the automation spends writing its `state` and `get` reports is counted
-// apart from the game's own, so a costly report does not pass for a slow
-// game. BM_WholeDayStateEveryFrame drives the day as a harness that watches
-// every frame does, a `state` after each, and counts everything;
+// the automation spends writing its `state` and `get` answers (the lines a
+// harness reads) is counted apart from the game's own, so a costly report
+// does not pass for a slow game; the teacher's own reading of the answers
+// is the harness's work and is left out of both. BM_WholeDayStateEveryFrame
+// drives the day as a harness that watches every frame does, a `state`
+// after each, and counts everything the game does;
 // BM_StateBesideFrame sets one `state` answer beside the frame it reports
 // on, in the classroom, where a report has the most to say.
 #include <benchmark/benchmark.h>
@@ -55,20 +57,28 @@ public:
             // look above is the sixth frame's).
             for (int frame = 0; frame < 6; ++frame) {
                 Run("frames 1");
-                if (frame < 5) Report("state");
+                if (frame < 5) Ask("state");
             }
         }
         return false;
     }
 
     double ReportSeconds() const { return reportSeconds_; }
+    double ReadingSeconds() const { return readingSeconds_; }
 
 private:
-    void Run(const std::string& command) { driver_.Execute(command); }
-    json Report(const std::string& command) {
+    void Run(const std::string& command) { (void)driver_.Answer(command); }
+    const std::string& Ask(const std::string& command) {
         const auto start = std::chrono::steady_clock::now();
-        json answer = driver_.Execute(command);
+        const std::string& answer = driver_.Answer(command);
         reportSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return answer;
+    }
+    json Report(const std::string& command) {
+        const std::string& text = Ask(command);
+        const auto start = std::chrono::steady_clock::now();
+        json answer = json::parse(text);
+        readingSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return answer;
     }
 
@@ -103,6 +113,7 @@ private:
     Driver& driver_;
     bool stateEveryFrame_;
     double reportSeconds_ = 0.0;
+    double readingSeconds_ = 0.0;
     std::vector<std::string> caught_;
     int handled_ = 0;
 };
@@ -121,7 +132,8 @@ void PlayOneDay(benchmark::State& state, int day, bool stateEveryFrame) {
         ScriptedTeacher teacher(driver, stateEveryFrame);
         const auto start = std::chrono::steady_clock::now();
         if (!teacher.PlayDay()) state.SkipWithError("the scripted day did not finish");
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() -
+                       teacher.ReadingSeconds();
         reportSeconds += teacher.ReportSeconds();
         gameSeconds += session.Runtime().Time().UnscaledTime();
     }
@@ -146,8 +158,9 @@ void BM_WholeDayStateEveryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeDayStateEveryFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// In each task of the first day, a frame and then the `state` answer about
-// it, timed apart: the report must cost less than the frame.
+// In the first task of the first day, a frame and then the `state` answer
+// about it, the line a harness reads, timed apart: the report must cost less
+// than the frame.
 void BM_StateBesideFrame(benchmark::State& state) {
     schoolday::app::Options options;
     options.headless = true;
@@ -164,7 +177,7 @@ void BM_StateBesideFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         session.Step();
         const auto stepped = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(driver.Execute("state"));
+        benchmark::DoNotOptimize(driver.Answer("state").size());
         const auto answered = std::chrono::steady_clock::now();
         frameSeconds += std::chrono::duration<double>(stepped - start).count();
         stateSeconds += std::chrono::duration<double>(answered - stepped).count();

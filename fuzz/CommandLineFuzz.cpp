@@ -94,9 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input.remove_prefix(newline == std::string_view::npos ? input.size() : newline + 1);
         if (AsksForLongPlay(line)) continue;
         ++commands;
-        const nlohmann::json answer = driver.Execute(line);
-        if (!answer.is_object() || !answer.contains("ok") || !answer["ok"].is_boolean()) std::abort();
-        (void)answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        // The line a harness reads must be one JSON object with its "ok".
+        const nlohmann::json answer = nlohmann::json::parse(driver.Answer(line), nullptr, false);
+        if (answer.is_discarded() || !answer.is_object() || !answer.contains("ok") || !answer["ok"].is_boolean())
+            std::abort();
     }
     return 0;
 }

@@ -20,7 +20,8 @@
   // [SECTION] Automation and timings
   // Times are performance.now() milliseconds, counted from navigation: the
   // module compiled, started, and each step of the game's start (window,
-  // renderer, session, scene), then its first frame.
+  // renderer, session, scene), then its first frame (the splash), then the
+  // moment the whole game has played a frame and may be driven (ready).
   const schoolday = {
     ready: false,
     ended: false,
@@ -308,10 +309,13 @@
     onGameEvent(event, detail) {
       if (event === "first-frame") {
         schoolday.timings.firstFrame = performance.now();
-        schoolday.ready = true;
         document.getElementById("loading").classList.add("done");
         canvas.focus();
         keepForOffline();
+      } else if (event === "ready") {
+        // The splash shows first; the rest of the game is made while it is up.
+        schoolday.timings.ready = performance.now();
+        schoolday.ready = true;
       } else if (event === "start-step") {
         schoolday.timings[detail] = performance.now();
       } else if (event === "problem") {

@@ -144,26 +144,47 @@ json Network(Driver& driver, const Driver::Args& args) {
     return Driver::Ok();
 }
 
-void ReportState(Driver& driver, json& answer) {
+// What the "ads" field is written from, all of it.
+std::uint64_t AdsInputs(platform::AdServices& services, bool banner) {
+    InputsHash inputs;
+    for (const auto& [network, formats] : services.Screen().Shown()) {
+        inputs.Add(std::string_view(network)).Add(static_cast<std::uint64_t>(formats.size()));
+        for (const auto& [format, count] : formats) inputs.Add(std::string_view(format)).Add(count);
+    }
+    const platform::ads::ShowOnScreen* show = services.Screen().Current();
+    inputs.Add(show != nullptr);
+    if (show)
+        inputs.Add(std::string_view(show->network)).Add(std::string_view(show->format)).Add(std::string_view(show->unit))
+            .Add(show->rewarded).Add(show->countdown);
+    return inputs.Add(banner).Value();
+}
+
+void ReportState(Driver& driver, StateReport& report) {
     platform::Runtime& runtime = driver.Session().Runtime();
-    answer["coins"] = StoreManager::storeManager ? StoreManager::storeManager->GetTotalEarnedCoins()
+    const int coins = StoreManager::storeManager ? StoreManager::storeManager->GetTotalEarnedCoins()
                                                  : runtime.Store().GetInt(GameConstants::TotalCoinsEarned, 0);
+    if (std::string* text = report.WriteUnless("coins", InputsHash().Add(coins).Value())) AppendJson(*text, coins);
     platform::AdServices& services = Services(driver);
-    json ads;
-    ads["shown"] = json::object();
-    for (const auto& [network, formats] : services.Screen().Shown())
-        for (const auto& [format, count] : formats) ads["shown"][network][format] = count;
-    if (const platform::ads::ShowOnScreen* show = services.Screen().Current())
-        ads["onScreen"] = {{"network", show->network}, {"format", show->format}, {"unit", show->unit},
-                           {"rewarded", show->rewarded}, {"countdown", show->countdown}};
-    else
-        ads["onScreen"] = nullptr;
-    ads["banner"] = services.AdUnits().VisibleBanner() != nullptr || services.Video().BannerVisible();
-    answer["ads"] = std::move(ads);
+    const bool banner = services.AdUnits().VisibleBanner() != nullptr || services.Video().BannerVisible();
+    if (std::string* text = report.WriteUnless("ads", AdsInputs(services, banner))) {
+        json ads;
+        ads["shown"] = json::object();
+        for (const auto& [network, formats] : services.Screen().Shown())
+            for (const auto& [format, count] : formats) ads["shown"][network][format] = count;
+        if (const platform::ads::ShowOnScreen* show = services.Screen().Current())
+            ads["onScreen"] = {{"network", show->network}, {"format", show->format}, {"unit", show->unit},
+                               {"rewarded", show->rewarded}, {"countdown", show->countdown}};
+        else
+            ads["onScreen"] = nullptr;
+        ads["banner"] = banner;
+        AppendJson(*text, ads);
+    }
     const platform::consent::ConsentService& consent = services.Consent();
-    answer["consent"] = {{"status", std::string(EnumName(consent.Status()))},
-                         {"value", static_cast<int>(consent.Status())},
-                         {"formOnScreen", consent.FormOnScreen()}};
+    if (std::string* text = report.WriteUnless(
+            "consent", InputsHash().Add(static_cast<int>(consent.Status())).Add(consent.FormOnScreen()).Value()))
+        AppendJson(*text, json{{"status", std::string(EnumName(consent.Status()))},
+                               {"value", static_cast<int>(consent.Status())},
+                               {"formOnScreen", consent.FormOnScreen()}});
 }
 }  // namespace
 

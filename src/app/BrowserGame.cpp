@@ -39,10 +39,8 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
     auto speakers = std::make_unique<platform::SpeakersOnRequest>(
         [](std::string& why) -> std::unique_ptr<platform::AudioDevice> { return audio::OpenAlAudioDevice::Open(why); });
     speakers_ = speakers.get();
-    session_ = std::make_unique<GameSession>(options, true, std::move(speakers));
+    session_ = std::make_unique<GameSession>(options, true, std::move(speakers), GameSession::SceneStart::SplashFirst);
     TellPage("start-step", "session");
-    platform::Log& log = session_->Runtime().Logger();
-    log.Info("browser: " + renderer_->DriverName() + "; " + renderer_->SamplesNote());
 
     FitCanvasToPage(*window_);
     app_ = std::make_unique<WindowApp>(*window_, *renderer_, *session_);
@@ -53,6 +51,8 @@ BrowserGame::BrowserGame(std::unique_ptr<Window> window, std::unique_ptr<render:
 
 void BrowserGame::Frame() {
     if (Ended()) return;
+    // Whether this frame plays the whole scene (the splash comes first).
+    const bool whole = !session_->Building();
     FitCanvasToPage(*window_);
     // The insets change when the phone turns, which resizes the canvas too;
     // reading them costs the page a style pass, so only then.
@@ -64,17 +64,27 @@ void BrowserGame::Frame() {
     if (!drawn_) {
         drawn_ = true;
         TellPage("first-frame");
+        // After the first frame: asking WebGL for its samples waits for the
+        // browser's GPU process, and a console line costs the page time too.
+        session_->Runtime().Logger().Info("browser: " + renderer_->DriverName() + "; " + renderer_->SamplesNote());
+    }
+    // Once a frame has played the whole scene every manager has started
+    // (the starting grant paid, the first ads asked for): the page may
+    // drive the game from now on, and it finds it as a start made whole left it.
+    if (whole && !readyTold_) {
+        readyTold_ = true;
+        TellPage("ready");
     }
 }
 
 std::string BrowserGame::Drive(std::string_view line) {
     if (Ended()) return R"({"ok":false,"error":"the game has ended (quit); reload the page to play again"})";
-    const nlohmann::json answer = driver_->Execute(line);
+    std::string answer = driver_->Answer(line);
     if (Ended()) {
         session_->Runtime().Shutdown();
         TellPage("ended");
     }
-    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return answer;
 }
 
 void BrowserGame::StartSound() {

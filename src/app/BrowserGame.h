@@ -8,7 +8,9 @@
 //     if (!BrowserGame::Launch(options, error)) tell the page error;
 //     emscripten_set_main_loop([] { BrowserGame::Current()->Frame(); }, 0, false);
 //
-// The game plays in real time on the page's animation frames; a drive
+// The first frame shows the splash alone; the frames after it make the rest
+// of the scene in slices (WindowApp). The game plays in real time on the
+// page's animation frames; a drive
 // command steps it at the fixed step there and then, as --drive does.
 // After `quit` the game is saved and frames stop.
 #pragma once
@@ -62,6 +64,8 @@ private:
     std::unique_ptr<Driver> driver_;
     platform::SpeakersOnRequest* speakers_ = nullptr;
     bool drawn_ = false;
+    // The page has been told that the game may be driven.
+    bool readyTold_ = false;
     // The canvas size the safe area was last read for.
     glm::ivec2 safeAreaFor_{0, 0};
 };

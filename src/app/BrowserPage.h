@@ -1,7 +1,8 @@
 // BrowserPage: what the browser build asks of its page (web/page.js).
 //
 //     FitCanvasToPage(window);      // each frame: the canvas's pixels follow its size on the page
-//     TellPage("first-frame");      // the page hides its loading screen
+//     TellPage("first-frame");      // the page hides its loading screen (the splash is up)
+//     TellPage("ready");            // the whole scene has played a frame: the page may drive it
 //     TellPage("problem", why);     // the page shows why the game cannot run
 #pragma once
 

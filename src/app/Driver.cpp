@@ -67,6 +67,8 @@ void Driver::Step(int frames) {
 }
 
 json Driver::Execute(std::string_view line) {
+    // Commands see, and play, the whole scene.
+    session_.FinishBuilding();
     // Every path of the scene is far shorter; refusing longer lines bounds
     // the work a single command can ask for.
     if (line.size() > kMaxLineBytes)
@@ -79,12 +81,25 @@ json Driver::Execute(std::string_view line) {
     return it->second(*this, Args(words.begin() + 1, words.end()));
 }
 
+const std::string& Driver::Answer(std::string_view line) {
+    answer_.clear();
+    const std::size_t start = line.find_first_not_of(" \t\r\n\v\f");
+    const bool isState = line.size() <= kMaxLineBytes && start != std::string_view::npos &&
+                         line.compare(start, 5, "state") == 0 &&
+                         (start + 5 == line.size() || std::isspace(static_cast<unsigned char>(line[start + 5])));
+    if (isState)
+        WriteState(answer_);
+    else
+        AppendJson(answer_, Execute(line));
+    return answer_;
+}
+
 void Driver::Run(std::istream& in, std::ostream& out) {
     for (std::string line; !quit_ && std::getline(in, line);) {
         // An empty line is no command and gets no answer; one of spaces or
         // tabs is a mistyped command and gets an error like any other.
         if (line.empty() || line == "\r") continue;
-        out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
+        out << Answer(line) << '\n' << std::flush;
     }
 }
 
@@ -163,42 +178,57 @@ json Driver::Click(const Args& args) {
 }
 
 json Driver::State(const Args&) {
+    std::string text;
+    WriteState(text);
+    return json::parse(text);
+}
+
+void Driver::WriteState(std::string& out) {
     platform::Runtime& runtime = session_.Runtime();
-    json answer = Ok();
-    answer["timeScale"] = runtime.Time().TimeScale();
-    answer["frame"] = runtime.Time().FrameCount();
-    answer["time"] = runtime.Time().UnscaledTime();
+    const platform::Clock& clock = runtime.Time();
+    state_.Begin();
+    if (std::string* text = state_.WriteUnless("ok", 0)) *text = "true";
+    if (std::string* text = state_.WriteUnless("timeScale", InputsHash().Add(clock.TimeScale()).Value()))
+        AppendJson(*text, clock.TimeScale());
+    state_.Write("frame") = std::to_string(clock.FrameCount());
+    state_.Put("time", clock.UnscaledTime());
 
-    json store = json::object();
-    for (const auto& [key, value] : runtime.Store().All()) {
-        if (value.kind == platform::StoredValue::Kind::Int)
-            store[key] = value.intValue;
-        else
-            store[key] = value.floatValue;
+    const platform::KeyValueStore& store = runtime.Store();
+    if (std::string* text = state_.WriteUnless("store", InputsHash().Add(&store).Add(store.Revision()).Value())) {
+        json values = json::object();
+        for (const auto& [key, value] : store.All()) {
+            if (value.kind == platform::StoredValue::Kind::Int)
+                values[key] = value.intValue;
+            else
+                values[key] = value.floatValue;
+        }
+        AppendJson(*text, values);
     }
-    answer["store"] = std::move(store);
 
-    // The screens on show change only with the scene's tree; a harness asks
-    // every frame, and walking the whole scene each time cost many frames.
-    if (World().ShapeVersion() != screensShape_ || !screensShapeKnown_) {
+    // The screens on show change only with the scene's tree; walking the
+    // whole scene at every answer cost many frames.
+    if (std::string* text = state_.WriteUnless("screens", InputsHash().Add(World().ShapeVersion()).Value())) {
         std::vector<platform::AddressedObject> objects;
         platform::CollectActiveSceneAddresses(
             World(), [](const platform::GameObject& o) { return o.GetComponent<platform::Canvas>() != nullptr; },
             objects);
-        screens_.clear();
-        for (auto& [object, address] : objects) screens_.push_back(std::move(address));
-        screensShape_ = World().ShapeVersion();
-        screensShapeKnown_ = true;
+        json screens = json::array();
+        for (auto& [object, address] : objects) screens.push_back(std::move(address));
+        AppendJson(*text, screens);
     }
-    answer["screens"] = screens_;
 
-    json log = json::array();
-    for (const auto& line : runtime.Logger().Since(lastLogSeq_))
-        log.push_back({{"level", std::string(platform::Log::LevelName(line.level))}, {"text", line.text}});
-    lastLogSeq_ = runtime.Logger().LastSeq();
-    answer["log"] = std::move(log);
-    for (auto& reporter : reporters_) reporter(*this, answer);
-    return answer;
+    const std::uint64_t newest = runtime.Logger().LastSeq();
+    if (newest == lastLogSeq_) {
+        if (std::string* text = state_.WriteUnless("log", 0)) *text = "[]";
+    } else {
+        json log = json::array();
+        for (const auto& line : runtime.Logger().Since(lastLogSeq_))
+            log.push_back({{"level", std::string(platform::Log::LevelName(line.level))}, {"text", line.text}});
+        lastLogSeq_ = newest;
+        state_.Put("log", log);
+    }
+    for (auto& reporter : reporters_) reporter(*this, state_);
+    state_.AppendAnswer(out);
 }
 
 json Driver::Find(const Args& args) {

@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/GameSession.h"
+#include "app/StateReport.h"
 
 namespace schoolday::app {
 
@@ -23,8 +24,8 @@ class Driver {
 public:
     using Args = std::vector<std::string>;
     using Command = std::function<nlohmann::json(Driver&, const Args&)>;
-    // Adds to the "state" answer.
-    using StateReporter = std::function<void(Driver&, nlohmann::json&)>;
+    // Writes its fields of the "state" answer.
+    using StateReporter = std::function<void(Driver&, StateReport&)>;
 
     explicit Driver(GameSession& session);
 
@@ -44,6 +45,10 @@ public:
     // A line's words as Execute reads them: the command, then its arguments,
     // between runs of white space (tabs and carriage returns included).
     static Args Words(std::string_view line);
+    // The answer to the line as one line of text, in a buffer kept for the
+    // next; what a harness reads. A "state" answer is written straight into
+    // it, where Execute would build it as JSON first.
+    const std::string& Answer(std::string_view line);
     bool QuitRequested() const { return quit_; }
     // Reads commands until "quit" or the end of input.
     void Run(std::istream& in, std::ostream& out);
@@ -54,6 +59,7 @@ private:
     nlohmann::json WaitFor(const Args& args);
     nlohmann::json Click(const Args& args);
     nlohmann::json State(const Args& args);
+    void WriteState(std::string& out);
     nlohmann::json Find(const Args& args);
     nlohmann::json Get(const Args& args);
     nlohmann::json Buttons(const Args& args);
@@ -65,10 +71,8 @@ private:
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<StateReporter> reporters_;
     std::uint64_t lastLogSeq_ = 0;
-    // The last "screens" answer and the scene's shape it was made for.
-    std::vector<std::string> screens_;
-    std::uint64_t screensShape_ = 0;
-    bool screensShapeKnown_ = false;
+    StateReport state_;
+    std::string answer_;
     bool quit_ = false;
 };
 

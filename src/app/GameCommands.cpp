@@ -1,7 +1,5 @@
 #include "app/GameCommands.h"
 
-#include <memory>
-
 #include "app/AdsCommands.h"
 #include "app/Driver.h"
 #include "app/GameReport.h"
@@ -10,9 +8,7 @@
 namespace schoolday::app {
 
 void RegisterGameCommands(Driver& driver) {
-    driver.AddStateReporter([levelFields = std::make_shared<platform::FieldsJsonCache>()](Driver&, nlohmann::json& answer) {
-        AddGameReport(answer, *levelFields);
-    });
+    driver.AddStateReporter([](Driver&, StateReport& report) { AddGameReport(report); });
     RegisterTaskCommands(driver);
     RegisterAdsCommands(driver);
 }

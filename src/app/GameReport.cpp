@@ -10,18 +10,32 @@
 
 namespace schoolday::app {
 
-void AddGameReport(nlohmann::json& answer, platform::FieldsJsonCache& levelFields) {
+namespace {
+void PutState(StateReport& report, std::string_view name, const GameManager* game, GameState state) {
+    if (std::string* text = report.WriteUnless(name, InputsHash().Add(game != nullptr).Add(static_cast<int>(state)).Value()))
+        AppendJson(*text, game ? std::string(EnumName(state)) : "");
+}
+}  // namespace
+
+void AddGameReport(StateReport& report) {
     GameManager* game = GameManager::gameManager.Get();
-    answer["gameState"] = game ? std::string(EnumName(game->CurrentState)) : "";
-    answer["previousState"] = game ? std::string(EnumName(game->PreviousState)) : "";
+    PutState(report, "gameState", game, game ? game->CurrentState : GameState{});
+    PutState(report, "previousState", game, game ? game->PreviousState : GameState{});
     LevelManager* level = game && game->gameplayHandler ? game->gameplayHandler->CurrentSpawnedLevel() : nullptr;
-    if (level) {
-        nlohmann::json fields = levelFields.Of(*level);
-        fields["path"] = platform::AddressOf(level->GetGameObject());
-        answer["level"] = std::move(fields);
-    } else {
-        answer["level"] = nullptr;
+    // The day's fields are most of the answer and rarely change; their paths
+    // follow the scene's tree.
+    InputsHash inputs;
+    inputs.Add(level);
+    if (level) inputs.Add(platform::FieldsFingerprint(*level)).Add(level->GetGameObject().GetWorld().ShapeVersion());
+    std::string* text = report.WriteUnless("level", inputs.Value());
+    if (!text) return;
+    if (!level) {
+        *text = "null";
+        return;
     }
+    nlohmann::json fields = platform::FieldsToJson(*level);
+    fields["path"] = platform::AddressOf(level->GetGameObject());
+    AppendJson(*text, fields);
 }
 
 }  // namespace schoolday::app

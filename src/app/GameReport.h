@@ -2,13 +2,10 @@
 // and the current day's task driver fields when a day is being played.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "platform/automation/FieldJson.h"
+#include "app/StateReport.h"
 
 namespace schoolday::app {
 
-// `levelFields` keeps the task driver's fields from one answer to the next.
-void AddGameReport(nlohmann::json& answer, platform::FieldsJsonCache& levelFields);
+void AddGameReport(StateReport& report);
 
 }  // namespace schoolday::app

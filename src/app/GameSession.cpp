@@ -14,7 +14,8 @@
 
 namespace schoolday::app {
 
-GameSession::GameSession(const Options& options, bool echoLogToStderr, std::unique_ptr<platform::AudioDevice> audio) {
+GameSession::GameSession(const Options& options, bool echoLogToStderr, std::unique_ptr<platform::AudioDevice> audio,
+                         SceneStart start) {
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.identity = GameIdentity();
     runtimeOptions.audio = std::move(audio);
@@ -34,15 +35,33 @@ GameSession::GameSession(const Options& options, bool echoLogToStderr, std::uniq
     auto& app = dynamic_cast<platform::DesktopAppInfo&>(runtime_->App());
     app.SetLaunchUrls(!options.headless);
 
-    // Read once a run; every scene load builds from the same content.
-    scene::GameContent loaded = scene::LoadGameContent(scene::ContentSource::FolderOrBuiltIn(options.contentFolder));
-    scene::FallBackOnBuiltInDays(loaded);
-    auto content = std::make_shared<const scene::GameContent>(std::move(loaded));
+    build_ = std::make_unique<scene::SceneBuild>(runtime_->Scene(),
+                                                 scene::ContentSource::FolderOrBuiltIn(options.contentFolder));
+    if (start == SceneStart::Whole) FinishBuilding();
+}
+
+void GameSession::BuildFor(double seconds, const scene::StepSlices::Clock& now) {
+    if (!build_) return;
+    build_->StepFor(seconds, now);
+    if (build_->Done()) SceneBuilt();
+}
+
+void GameSession::FinishBuilding() {
+    if (!build_) return;
+    build_->Finish();
+    SceneBuilt();
+}
+
+// The content is read once a run: every scene reload builds from the same.
+void GameSession::SceneBuilt() {
+    std::shared_ptr<const scene::GameContent> content = build_->Content();
     runtime_->Scene().SetSceneBuilder([content](platform::World& world) { scene::BuildGameScene(world, *content); });
-    runtime_->Scene().BuildScene();
+    build_.reset();
 }
 
 GameSession::~GameSession() {
+    // A scene cut short is finished first: its hooks must run before the runtime shuts down.
+    build_.reset();
     runtime_->Shutdown();
     runtime_.reset();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -228,15 +229,6 @@ json Aim(Driver& driver, const Driver::Args& args) {
                         " frames; the cross-hair rests on " + (resting ? platform::AddressOf(*resting) : "nothing"));
 }
 
-json Buttons(platform::Button* yes, platform::Button* no) {
-    auto one = [](platform::Button* b) -> json {
-        if (!b) return nullptr;
-        return {{"path", platform::AddressOf(b->GetGameObject())}, {"interactable", b->interactable},
-                {"active", b->GetGameObject().ActiveInHierarchy()}};
-    };
-    return {{"yes", one(yes)}, {"no", one(no)}};
-}
-
 // Paths shift when an earlier copy of a screen goes away, so each copy also
 // gets a number, in order of first sight, that stays with it.
 int SerialOf(GameObject& screen) {
@@ -249,81 +241,243 @@ int SerialOf(GameObject& screen) {
     return next;
 }
 
-// The picture being judged: where it is drawn (window pixels, origin
-// bottom-left) and the fraction of it the player sees.
-json AnswerReport(const platform::RawImage& picture) {
-    auto& runtime = platform::Runtime::Current();
-    const platform::Rect rect = runtime.Ui().ScreenRectOf(picture);
-    return {{"rect", {rect.min.x, rect.min.y, rect.max.x, rect.max.y}},
-            {"visible", runtime.Ui().SeenFraction(runtime.Scene(), picture)}};
+// Everything the "task" field is written from, gathered without making any
+// text: the field is written again only when these (or the scene's tree,
+// which names the objects) change. The objects' paths are made only then.
+struct ButtonFacts {
+    platform::Button* button = nullptr;
+    bool interactable = false;
+    bool active = false;
+};
+
+struct RowFacts {
+    ButtonFacts yes, no;
+    bool rightAnswer = false;
+};
+
+struct TaskFacts {
+    LevelManager* level = nullptr;
+    LevelManager::GamePlayTaskState kind{};
+    // The newest live task screen of the level.
+    GameObject* screen = nullptr;
+    int serial = 0;
+    std::vector<RowFacts> rows;
+    bool asked = false;
+    ButtonFacts yes, no;
+    bool chooseStudent = false;
+    GameObject* currentStudent = nullptr;
+    // The picture being judged: where it is drawn (window pixels, origin
+    // bottom-left) and the fraction of it the player sees.
+    bool answerShown = false;
+    platform::Rect answerRect;
+    float answerVisible = 0.0f;
+    bool hall = false;
+    platform::Button* letGo = nullptr;
+    platform::Button* punish = nullptr;
+    bool rightDecision = false;
+    bool test = false;
+    int cheaterIndex = -1;
+    GameObject* cheater = nullptr;
+    int caught = 0;
+    float fill = 0.0f;
+    bool hands = false;
+    std::vector<GameObject*> handsUp;
+};
+
+ButtonFacts FactsOf(platform::Button* button) {
+    if (!button) return {};
+    return {button, button->interactable, button->GetGameObject().ActiveInHierarchy()};
 }
 
-// The newest live task screen of the level.
-void ReportTaskScreen(LevelManager& level, json& task) {
-    GameObject* newest = nullptr;
+// The level's newest live task screen and its parts. Which screen that is,
+// and what it is made of, changes only with the scene's tree, so they are
+// looked up again only then.
+struct ScreenParts {
+    LevelManager* level = nullptr;
+    std::uint64_t shape = 0;
+    GameObject* screen = nullptr;
+    PaperCheckScreen* paper = nullptr;
+    PaperCheckScreenWithoutSprites* plainPaper = nullptr;
+    QuestionsAskScreen* asked = nullptr;
+    const AnswerBubble* bubble = nullptr;
+    HallMonitorScreen* hall = nullptr;
+};
+
+const ScreenParts& PartsOf(LevelManager& level, ScreenParts& parts) {
+    const std::uint64_t shape = level.GetGameObject().GetWorld().ShapeVersion();
+    if (parts.level == &level && parts.shape == shape) return parts;
+    parts = ScreenParts{&level, shape};
     for (GameObject* child : level.GetGameObject().Children())
         if (child->ActiveInHierarchy() &&
             (child->GetComponent<PaperMarking>() || child->GetComponent<QuestionsAskScreen>() ||
              child->GetComponent<HallMonitorScreen>()))
-            newest = child;
-    if (!newest) return;
-    task["screen"] = platform::AddressOf(*newest);
-    task["screenSerial"] = SerialOf(*newest);
-    json rows = json::array();
-    if (auto* paper = newest->GetComponent<PaperCheckScreen>())
-        for (auto& row : paper->paperCheckQuestions) {
-            json r = Buttons(row.YesBtn.Get(), row.NoBtn.Get());
-            r["rightAnswer"] = row.RightAnswer;
-            rows.push_back(std::move(r));
-        }
-    if (auto* paper = newest->GetComponent<PaperCheckScreenWithoutSprites>())
-        for (auto& row : paper->paperCheckQuestionWithoutSprites) {
-            json r = Buttons(row.YesBtn.Get(), row.NoBtn.Get());
-            r["rightAnswer"] = row.RightAnswer;
-            rows.push_back(std::move(r));
-        }
-    if (!rows.empty()) task["rows"] = std::move(rows);
-    if (auto* asked = newest->GetComponent<QuestionsAskScreen>()) {
-        task["buttons"] = Buttons(asked->YesBtn.Get(), asked->NoBtn.Get());
-        task["chooseStudent"] = asked->ChooseStudent;
-        task["currentStudent"] = asked->CurrentStudent ? json(platform::AddressOf(*asked->CurrentStudent)) : json(nullptr);
-        const auto* bubble = newest->GetComponent<AnswerBubble>();
-        const platform::RawImage* shown = bubble ? bubble->ShownPicture() : nullptr;
-        task["answer"] = shown ? AnswerReport(*shown) : json(nullptr);
+            parts.screen = child;
+    if (GameObject* newest = parts.screen) {
+        parts.paper = newest->GetComponent<PaperCheckScreen>();
+        parts.plainPaper = newest->GetComponent<PaperCheckScreenWithoutSprites>();
+        parts.asked = newest->GetComponent<QuestionsAskScreen>();
+        parts.bubble = newest->GetComponent<AnswerBubble>();
+        parts.hall = newest->GetComponent<HallMonitorScreen>();
     }
-    if (auto* hall = newest->GetComponent<HallMonitorScreen>()) {
-        task["buttons"] = {{"letGo", hall->LetGoBtn ? json(platform::AddressOf(hall->LetGoBtn->GetGameObject())) : json()},
-                           {"punish", hall->PunishBtn ? json(platform::AddressOf(hall->PunishBtn->GetGameObject())) : json()}};
-        task["rightDecision"] = hall->RightDecision;
+    return parts;
+}
+
+void GatherScreen(const ScreenParts& parts, TaskFacts& facts) {
+    facts.screen = parts.screen;
+    GameObject* newest = facts.screen;
+    if (!newest) return;
+    facts.serial = SerialOf(*newest);
+    if (auto* paper = parts.paper)
+        for (auto& row : paper->paperCheckQuestions)
+            facts.rows.push_back({FactsOf(row.YesBtn.Get()), FactsOf(row.NoBtn.Get()), row.RightAnswer});
+    if (auto* paper = parts.plainPaper)
+        for (auto& row : paper->paperCheckQuestionWithoutSprites)
+            facts.rows.push_back({FactsOf(row.YesBtn.Get()), FactsOf(row.NoBtn.Get()), row.RightAnswer});
+    if (auto* asked = parts.asked) {
+        facts.asked = true;
+        facts.yes = FactsOf(asked->YesBtn.Get());
+        facts.no = FactsOf(asked->NoBtn.Get());
+        facts.chooseStudent = asked->ChooseStudent;
+        facts.currentStudent = asked->CurrentStudent.Get();
+        if (const platform::RawImage* shown = parts.bubble ? parts.bubble->ShownPicture() : nullptr) {
+            auto& runtime = platform::Runtime::Current();
+            facts.answerShown = true;
+            facts.answerRect = runtime.Ui().ScreenRectOf(*shown);
+            facts.answerVisible = runtime.Ui().SeenFraction(runtime.Scene(), *shown);
+        }
+    }
+    if (auto* hall = parts.hall) {
+        facts.hall = true;
+        facts.letGo = hall->LetGoBtn.Get();
+        facts.punish = hall->PunishBtn.Get();
+        facts.rightDecision = hall->RightDecision;
     }
 }
 
-void ReportTask(Driver&, json& answer) {
+void Gather(TaskFacts& facts, ScreenParts& parts) {
+    // The lists keep their memory from one answer to the next.
+    std::vector<RowFacts> rows = std::move(facts.rows);
+    std::vector<GameObject*> hands = std::move(facts.handsUp);
+    rows.clear();
+    hands.clear();
+    facts = TaskFacts{};
+    facts.rows = std::move(rows);
+    facts.handsUp = std::move(hands);
     GamePlayHandler* gameplay = GameManager::gameManager ? GameManager::gameManager->gameplayHandler.Get() : nullptr;
-    LevelManager* level = gameplay ? gameplay->CurrentSpawnedLevel() : nullptr;
-    if (!level) {
-        answer["task"] = nullptr;
-        return;
-    }
-    json task = {{"kind", std::string(EnumName(level->CurrentState()))}, {"screen", nullptr}};
-    ReportTaskScreen(*level, task);
-    if (level->Characters_Sit_FindCheater)
-        if (auto* test = level->Characters_Sit_FindCheater->GetComponent<FindCheaterController>()) {
-            json cheater = nullptr;
+    facts.level = gameplay ? gameplay->CurrentSpawnedLevel() : nullptr;
+    if (!facts.level) return;
+    LevelManager& level = *facts.level;
+    facts.kind = level.CurrentState();
+    GatherScreen(PartsOf(level, parts), facts);
+    if (level.Characters_Sit_FindCheater)
+        if (auto* test = level.Characters_Sit_FindCheater->GetComponent<FindCheaterController>()) {
+            facts.test = true;
             for (std::size_t i = 0; i < test->StudentsInClass.size(); ++i)
-                if (test->StudentsInClass[i] && test->StudentsInClass[i]->CompareTag("Cheater"))
-                    cheater = {{"index", i}, {"path", platform::AddressOf(*test->StudentsInClass[i])}};
-            task["cheater"] = cheater;
-            task["caught"] = test->StudentCatch;
-            task["fill"] = gameplay->CrossHairFillImage ? gameplay->CrossHairFillImage->FillAmount() : 0.0f;
+                if (test->StudentsInClass[i] && test->StudentsInClass[i]->CompareTag("Cheater")) {
+                    facts.cheaterIndex = static_cast<int>(i);
+                    facts.cheater = test->StudentsInClass[i].Get();
+                }
+            facts.caught = test->StudentCatch;
+            facts.fill = gameplay->CrossHairFillImage ? gameplay->CrossHairFillImage->FillAmount() : 0.0f;
         }
     if (auto* manager = QuestionAnswerManager::questionAnswerManager.Get())
         if (auto* controller = manager->questionAnswerController.Get()) {
-            json hands = json::array();
-            for (GameObject* student : controller->RaisedHands()) hands.push_back(platform::AddressOf(*student));
-            task["handsUp"] = std::move(hands);
+            facts.hands = true;
+            for (GameObject* student : controller->RaisedHands()) facts.handsUp.push_back(student);
         }
-    answer["task"] = std::move(task);
+}
+
+void Mix(InputsHash& inputs, const ButtonFacts& button) {
+    inputs.Add(button.button).Add(button.interactable).Add(button.active);
+}
+
+std::uint64_t InputsOf(const TaskFacts& facts, std::uint64_t shape) {
+    InputsHash inputs;
+    inputs.Add(shape).Add(facts.level).Add(static_cast<int>(facts.kind)).Add(facts.screen).Add(facts.serial);
+    inputs.Add(static_cast<std::uint64_t>(facts.rows.size()));
+    for (const RowFacts& row : facts.rows) {
+        Mix(inputs, row.yes);
+        Mix(inputs, row.no);
+        inputs.Add(row.rightAnswer);
+    }
+    inputs.Add(facts.asked);
+    Mix(inputs, facts.yes);
+    Mix(inputs, facts.no);
+    inputs.Add(facts.chooseStudent).Add(facts.currentStudent).Add(facts.answerShown);
+    inputs.Add(facts.answerRect.min.x).Add(facts.answerRect.min.y).Add(facts.answerRect.max.x).Add(facts.answerRect.max.y);
+    inputs.Add(facts.answerVisible);
+    inputs.Add(facts.hall).Add(facts.letGo).Add(facts.punish).Add(facts.rightDecision);
+    inputs.Add(facts.test).Add(facts.cheaterIndex).Add(facts.cheater).Add(facts.caught).Add(facts.fill);
+    inputs.Add(facts.hands).Add(static_cast<std::uint64_t>(facts.handsUp.size()));
+    for (const GameObject* student : facts.handsUp) inputs.Add(student);
+    return inputs.Value();
+}
+
+json Buttons(const ButtonFacts& yes, const ButtonFacts& no) {
+    auto one = [](const ButtonFacts& b) -> json {
+        if (!b.button) return nullptr;
+        return {{"path", platform::AddressOf(b.button->GetGameObject())}, {"interactable", b.interactable},
+                {"active", b.active}};
+    };
+    return {{"yes", one(yes)}, {"no", one(no)}};
+}
+
+json PathOf(const platform::Button* button) {
+    return button ? json(platform::AddressOf(button->GetGameObject())) : json();
+}
+
+json TaskJson(const TaskFacts& facts) {
+    if (!facts.level) return nullptr;
+    json task = {{"kind", std::string(EnumName(facts.kind))}, {"screen", nullptr}};
+    if (facts.screen) {
+        task["screen"] = platform::AddressOf(*facts.screen);
+        task["screenSerial"] = facts.serial;
+        json rows = json::array();
+        for (const RowFacts& row : facts.rows) {
+            json r = Buttons(row.yes, row.no);
+            r["rightAnswer"] = row.rightAnswer;
+            rows.push_back(std::move(r));
+        }
+        if (!rows.empty()) task["rows"] = std::move(rows);
+        if (facts.asked) {
+            task["buttons"] = Buttons(facts.yes, facts.no);
+            task["chooseStudent"] = facts.chooseStudent;
+            task["currentStudent"] = facts.currentStudent ? json(platform::AddressOf(*facts.currentStudent)) : json(nullptr);
+            const platform::Rect& rect = facts.answerRect;
+            task["answer"] = facts.answerShown ? json{{"rect", {rect.min.x, rect.min.y, rect.max.x, rect.max.y}},
+                                                      {"visible", facts.answerVisible}}
+                                               : json(nullptr);
+        }
+        if (facts.hall) {
+            task["buttons"] = {{"letGo", PathOf(facts.letGo)}, {"punish", PathOf(facts.punish)}};
+            task["rightDecision"] = facts.rightDecision;
+        }
+    }
+    if (facts.test) {
+        task["cheater"] = facts.cheater ? json{{"index", facts.cheaterIndex}, {"path", platform::AddressOf(*facts.cheater)}}
+                                        : json(nullptr);
+        task["caught"] = facts.caught;
+        task["fill"] = facts.fill;
+    }
+    if (facts.hands) {
+        json hands = json::array();
+        for (GameObject* student : facts.handsUp) hands.push_back(platform::AddressOf(*student));
+        task["handsUp"] = std::move(hands);
+    }
+    return task;
+}
+
+// What the task report keeps from one answer to the next.
+struct TaskReportMemory {
+    TaskFacts facts;
+    ScreenParts parts;
+};
+
+void ReportTask(Driver& driver, StateReport& report, TaskReportMemory& memory) {
+    TaskFacts& facts = memory.facts;
+    Gather(facts, memory.parts);
+    const std::uint64_t shape = driver.Session().Runtime().Scene().ShapeVersion();
+    if (std::string* text = report.WriteUnless("task", InputsOf(facts, shape))) AppendJson(*text, TaskJson(facts));
 }
 }  // namespace
 
@@ -332,7 +486,9 @@ void RegisterTaskCommands(Driver& driver) {
     driver.AddCommand("pointer", Pointer);
     driver.AddCommand("look", Look);
     driver.AddCommand("aim", Aim);
-    driver.AddStateReporter(ReportTask);
+    driver.AddStateReporter([memory = std::make_shared<TaskReportMemory>()](Driver& d, StateReport& report) {
+        ReportTask(d, report, *memory);
+    });
 }
 
 }  // namespace schoolday::app

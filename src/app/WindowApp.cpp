@@ -63,12 +63,22 @@ bool WindowApp::Frame(double now) {
     lastFrame_ = now;
     session_.Runtime().Tick(delta);
     Present();
+    // The frame that first shows the splash goes out alone; each frame
+    // after it makes a slice of the rest of the scene, and whatever is left
+    // near the end of the splash is made at once.
+    if (session_.Building() && framesShown_ > 1) {
+        if (session_.Runtime().Time().UnscaledTime() < kSceneDoneBySeconds)
+            session_.BuildFor(kSceneSliceSeconds);
+        else
+            session_.FinishBuilding();
+    }
     return true;
 }
 
 void WindowApp::Present() {
     renderer_.Draw(session_.Runtime(), window_.FramebufferSize());
     window_.SwapBuffers();
+    ++framesShown_;
 }
 
 std::vector<std::uint8_t> WindowApp::Capture(glm::ivec2& size) {

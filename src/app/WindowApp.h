@@ -1,7 +1,8 @@
 // WindowApp: the game in a window. Frame() is the one frame function the
 // desktop loop calls (and the browser build calls per animation frame):
 //   poll input → feed the runtime's input → Runtime::Tick(real delta,
-//   at most 0.1 s) → draw → swap.
+//   at most 0.1 s) → draw → swap → while the scene is still being made,
+//   a slice of it.
 // Escape is the back action: it presses the button the game names for it
 // (pause during a day, Resume while paused, "stay" while Home asks),
 // through the same UI hit testing a player's click goes through, so an ad
@@ -32,6 +33,12 @@ class WindowApp {
 public:
     // The longest frame the game is told about: a stall does not become a jump.
     static constexpr double kMaxFrameSeconds = 0.1;
+    // While the splash is up, each frame makes this much more of the scene
+    // (a session started SplashFirst), so the splash never stutters ...
+    static constexpr double kSceneSliceSeconds = 0.008;
+    // ... and what is left this long into the game is made at once, well
+    // before the splash's 3 s are over and it leaves for the next screen.
+    static constexpr double kSceneDoneBySeconds = 2.0;
 
     WindowApp(Window& window, render::Renderer& renderer, GameSession& session);
     ~WindowApp();
@@ -72,6 +79,7 @@ private:
     std::optional<double> lastFrame_;
     // The back button's centre while its synthetic click is half done.
     std::optional<glm::vec2> pendingRelease_;
+    std::uint64_t framesShown_ = 0;
 };
 
 }  // namespace schoolday::app

@@ -46,6 +46,9 @@ constexpr glm::vec4 kPricePlate{0.99f, 0.97f, 0.90f, 0.94f};
 // class's building out in the street.
 constexpr glm::vec2 kPictureCentre{430.0f, 400.0f};
 constexpr glm::vec2 kPictureSize{300.0f, 220.0f};
+// Take job and Pay stand side by side along the bottom edge.
+constexpr float kChoiceButtonY = 105.0f;
+constexpr glm::vec2 kChoiceButton{340.0f, 90.0f};
 // The reward name the coin video button asks for.
 constexpr const char* kCoinVideoAction = "ClassCoins";
 
@@ -154,21 +157,22 @@ void BuildNotEnoughCash(SceneParts& parts, GameObject& screen, ClassSelectionUIH
 // bottom edge; a class that is open shows none of them (ClassLockView).
 void BuildOffers(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler& handler, ClassLockView& lock) {
     // The price and the offer stand over the room's wall, whatever its
-    // colour: on a plate of their own they read on any of them.
-    GameObject& plate = MakePanel(parts.world, screen, "PricePlate", {820, 215}, {460, 116}, kPricePlate, false);
-    auto& simple = MakeLabel(parts.world, screen, "SimpleOffer", {820, 190}, {440, 44}, "Or pay to work here today", 30.0f);
-    auto& best = MakeLabel(parts.world, screen, "BestOffer", {820, 190}, {440, 44}, "Best offer: free coins!", 30.0f);
+    // colour: on a plate of their own they read on any of them. The plate
+    // keeps a clear gap above the buttons and beside the lock badge.
+    GameObject& plate = MakePanel(parts.world, screen, "PricePlate", {820, 222}, {440, 100}, kPricePlate, false);
+    auto& simple = MakeLabel(parts.world, screen, "SimpleOffer", {820, 196}, {420, 44}, "Or pay to work here today", 30.0f);
+    auto& best = MakeLabel(parts.world, screen, "BestOffer", {820, 196}, {420, 44}, "Best offer: free coins!", 30.0f);
     best.GetGameObject().SetActive(false);
     handler.SimpleOfferUI.push_back(simple.GetGameObject());
     handler.BestOfferUI.push_back(best.GetGameObject());
     lock.OfferLabels = {simple.GetGameObject(), best.GetGameObject()};
 
-    auto& caption = MakeLabel(parts.world, screen, "PriceCaption", {765, 240}, {210, 44}, "Price in coins", 30.0f);
+    auto& caption = MakeLabel(parts.world, screen, "PriceCaption", {765, 246}, {210, 44}, "Price in coins", 30.0f);
     caption.alignment = platform::TextAlign::Right;
-    handler.ClassCost = MakeLabel(parts.world, screen, "ClassCost", {935, 240}, {110, 44}, "", 36.0f);
+    handler.ClassCost = MakeLabel(parts.world, screen, "ClassCost", {935, 246}, {110, 44}, "", 36.0f);
     handler.ClassCost->alignment = platform::TextAlign::Left;
 
-    auto& pay = MakeButton(parts.world, screen, "PayBtn", {820, 120}, {340, 100}, "Pay & work today");
+    auto& pay = MakeButton(parts.world, screen, "PayBtn", {820, kChoiceButtonY}, kChoiceButton, "Pay & work today");
     pay.onClick.AddListener(handler, [](ClassSelectionUIHandler& h) { h.AskToPay(); });
     lock.PayFace = *pay.GetGameObject().GetComponent<platform::Image>();
     lock.PayLabel = *pay.GetGameObject().GetComponentInChildren<platform::Text>(true);
@@ -180,10 +184,11 @@ void BuildOffers(SceneParts& parts, GameObject& screen, ClassSelectionUIHandler&
 
 // Under the picture: a lock and the day the class opens.
 void BuildLockBadge(SceneParts& parts, GameObject& screen, ClassLockView& lock) {
-    GameObject& badge = MakePanel(parts.world, screen, "LockBadge", {430, 250}, {340, 60}, kBadge, false);
-    GameObject& icon = MakePanel(parts.world, badge, "Lock", {295, 250}, {44, 44}, {1, 1, 1, 1}, false);
+    // A little left of the picture's middle, clear of the price plate.
+    GameObject& badge = MakePanel(parts.world, screen, "LockBadge", {420, 250}, {330, 60}, kBadge, false);
+    GameObject& icon = MakePanel(parts.world, badge, "Lock", {285, 250}, {44, 44}, {1, 1, 1, 1}, false);
     icon.GetComponent<platform::Image>()->sprite = LockSprite();
-    auto& opens = MakeLabel(parts.world, badge, "OpensText", {455, 250}, {260, 50}, "", 30.0f);
+    auto& opens = MakeLabel(parts.world, badge, "OpensText", {445, 250}, {260, 50}, "", 30.0f);
     opens.color = {1, 1, 1, 1};
     lock.LockBadge = badge;
     lock.OpensText = opens;
@@ -215,10 +220,11 @@ void BuildPayConfirm(SceneParts& parts, GameObject& screen, ClassSelectionUIHand
 // The day to play and the career's earnings, under the back button.
 void BuildCareerSummary(SceneParts& parts, GameObject& screen) {
     auto& summary = screen.AddComponent<CareerSummaryView>();
-    // A plate under the two lines keeps them readable over the sky and the school.
-    AnchorTo(MakePanel(parts.world, screen, "SummaryPlate", {190, 558}, {370, 96}, kPricePlate, false), kTopLeft);
-    summary.DayText = MakeLabel(parts.world, screen, "DayText", {170, 580}, {300, 48}, "", 34.0f);
-    summary.CareerSalaryText = MakeLabel(parts.world, screen, "CareerSalaryText", {190, 540}, {340, 44}, "", 30.0f);
+    // A plate under the two lines keeps them readable over the sky and the
+    // school; it stands a little apart from the back button above it.
+    AnchorTo(MakePanel(parts.world, screen, "SummaryPlate", {190, 546}, {370, 96}, kPricePlate, false), kTopLeft);
+    summary.DayText = MakeLabel(parts.world, screen, "DayText", {170, 568}, {300, 48}, "", 34.0f);
+    summary.CareerSalaryText = MakeLabel(parts.world, screen, "CareerSalaryText", {190, 528}, {340, 44}, "", 30.0f);
     for (platform::Text* label : {summary.DayText.Get(), summary.CareerSalaryText.Get()}) {
         label->alignment = platform::TextAlign::Left;
         label->color = kInk;
@@ -243,7 +249,7 @@ void BuildClassSelection(SceneParts& parts, const CareerData& career) {
     BuildLockBadge(parts, screen, lock);
     handler.LeftBtn = MakeButton(parts.world, screen, "LeftBtn", {200, 400}, {120, 120}, "<");
     handler.RightBtn = MakeButton(parts.world, screen, "RightBtn", {1080, 400}, {120, 120}, ">");
-    handler.TakeJobBtn = MakeButton(parts.world, screen, "TakeJobBtn", {640, 120}, {340, 100}, "Take job");
+    handler.TakeJobBtn = MakeButton(parts.world, screen, "TakeJobBtn", {640, kChoiceButtonY}, kChoiceButton, "Take job");
     lock.TakeJobAloneX = 640.0f;
     lock.TakeJobBesidePayX = 460.0f;
     BuildOffers(parts, screen, handler, lock);
@@ -295,10 +301,11 @@ void BuildTeacherSelection(SceneParts& parts) {
     choice.MaleTeacher = male;
     auto label = [&](const std::string& name, const std::string& tickName, const std::string& caption,
                      platform::Ref<platform::Image>& backing, platform::Ref<GameObject>& tick) {
-        GameObject& tag = MakePanel(parts.world, screen, name, kScreenCentre, {300, 84}, {1, 1, 1, 0.85f}, false);
+        // Wide enough that the longer name keeps a margin beside its tick.
+        GameObject& tag = MakePanel(parts.world, screen, name, kScreenCentre, {330, 84}, {1, 1, 1, 0.85f}, false);
         AnchorTo(tag, kCentre);
-        MakeLabel(parts.world, tag, "Name", {670, 360}, {240, 56}, caption, 30.0f).color = kInk;
-        GameObject& mark = MakePanel(parts.world, tag, tickName, {530, 360}, {40, 40}, kInk, false);
+        MakeLabel(parts.world, tag, "Name", {672, 360}, {250, 56}, caption, 30.0f).color = kInk;
+        GameObject& mark = MakePanel(parts.world, tag, tickName, {512, 360}, {40, 40}, kInk, false);
         mark.GetComponent<platform::Image>()->sprite = MarkSprite(Mark::Tick);
         backing = *tag.GetComponent<platform::Image>();
         tick = mark;
@@ -309,12 +316,13 @@ void BuildTeacherSelection(SceneParts& parts) {
 }
 }  // namespace
 
-void BuildCareerScreens(SceneParts& parts) {
-    const CareerData& career = LoadCareer(parts);
-    BuildStore(parts, career);
-    BuildCoinPanel(parts);
-    BuildClassSelection(parts, career);
-    BuildTeacherSelection(parts);
+void AddCareerScreenSteps(SceneParts& parts, BuildSteps& steps) {
+    steps.push_back([&parts] {
+        BuildStore(parts, LoadCareer(parts));
+        BuildCoinPanel(parts);
+    });
+    steps.push_back([&parts] { BuildClassSelection(parts, parts.content.career); });
+    steps.push_back([&parts] { BuildTeacherSelection(parts); });
 }
 
 }  // namespace schoolday::scene

@@ -31,16 +31,6 @@ platform::Button& MakeIconButton(platform::World& world, GameObject& parent, con
     return button;
 }
 
-void BuildSplash(SceneParts& parts) {
-    GameObject& screen = MakeScreen(parts.world, "SplashScreen", 0, true);
-    screen.AddComponent<SplashScreenHandler>();
-    MakePanel(parts.world, screen, "Background", kScreenCentre, kFullScreen, kChalkboardGreen);
-    MakeLabel(parts.world, screen, "Title", {640, 400}, {900, 120}, "Schoolday", 96.0f).color = {1, 1, 1, 1};
-    MakeLabel(parts.world, screen, "Subtitle", {640, 300}, {900, 60}, "A day in the life of a teacher", 36.0f).color =
-        {1, 1, 1, 1};
-    parts.menu.SplashScreen = screen;
-}
-
 void BuildAgeQuestion(SceneParts& parts) {
     GameObject& screen = MakeScreen(parts.world, "AgeSelectionScreen", 0, false);
     auto& handler = screen.AddComponent<AgeSelectionUIHandler>();
@@ -60,48 +50,52 @@ constexpr glm::vec4 kStarUnlit{0.82f, 0.80f, 0.74f, 1.0f};
 constexpr glm::vec4 kBarBack{0.88f, 0.85f, 0.76f, 1.0f};
 constexpr glm::vec4 kBar{0.30f, 0.62f, 0.38f, 1.0f};
 
+// The card's smaller words are still large enough to read on a phone held
+// sideways, where the whole 1280x720 frame is a few inches across.
+constexpr float kCardWords = 30.0f;
+
 // Twenty columns, one per authored day, of three small stars over the
 // day's number.
 void BuildStarsPerDay(platform::World& world, GameObject& card, ReportCardScreen& report) {
-    MakeLabel(world, card, "StarsCaption", {640, 492}, {600, 40}, "Stars per day", 28.0f).color = kInk;
+    MakeLabel(world, card, "StarsCaption", {640, 516}, {600, 40}, "Stars per day", kCardWords).color = kInk;
     constexpr float kColumn = 52.0f;
     const float first = 640.0f - kColumn * (CareerRecord::kStarDays - 1) * 0.5f;
     for (int day = 0; day < CareerRecord::kStarDays; ++day) {
         const float x = first + kColumn * static_cast<float>(day);
         GameObject& column = world.CreateObject("Day" + std::to_string(day + 1), &card);
         for (int k = 0; k < CareerRecord::kMaxStars; ++k) {
-            GameObject& star = MakePanel(world, column, "Star", {x, 400.0f + 24.0f * static_cast<float>(k)}, {22, 22},
+            GameObject& star = MakePanel(world, column, "Star", {x, 418.0f + 26.0f * static_cast<float>(k)}, {24, 24},
                                          kStarUnlit, false);
             auto& image = *star.GetComponent<platform::Image>();
             image.sprite = StarSprite();
             report.StarMarks.push_back(image);
         }
-        MakeLabel(world, column, "DayNumber", {x, 372}, {48, 28}, std::to_string(day + 1), 20.0f).color = kInk;
+        MakeLabel(world, column, "DayNumber", {x, 384}, {50, 40}, std::to_string(day + 1), kCardWords).color = kInk;
     }
 }
 
 // A bar per task kind: its name, the bar drawn over its track, its share.
 void BuildRightCallsChart(platform::World& world, GameObject& card, ReportCardScreen& report) {
-    MakeLabel(world, card, "ChartCaption", {640, 322}, {600, 40}, "Right calls by task", 28.0f).color = kInk;
+    MakeLabel(world, card, "ChartCaption", {640, 336}, {600, 40}, "Right calls by task", kCardWords).color = kInk;
     report.BarLeft = 520.0f;
     report.BarLength = 440.0f;
-    float y = 282.0f;
+    float y = 290.0f;
     for (const TaskKind& kind : kTaskKinds) {
         // Named after its task kind, as the stored counts are.
         GameObject& row = world.CreateObject(std::string(kind.name), &card);
         report.BarKinds.emplace_back(kind.name);
-        auto& name = MakeLabel(world, row, "TaskName", {375, y}, {270, 34}, std::string(kind.title), 24.0f);
+        auto& name = MakeLabel(world, row, "TaskName", {375, y}, {270, 40}, std::string(kind.title), kCardWords);
         name.alignment = platform::TextAlign::Left;
         name.color = kInk;
         MakePanel(world, row, "Track", {report.BarLeft + report.BarLength * 0.5f, y}, {report.BarLength, 24}, kBarBack,
                   false);
         GameObject& bar = MakePanel(world, row, "Bar", {report.BarLeft + 2.0f, y}, {4, 24}, kBar, false);
         report.Bars.push_back(*bar.GetComponent<platform::Image>());
-        auto& share = MakeLabel(world, row, "ShareText", {1060, y}, {160, 34}, "", 24.0f);
+        auto& share = MakeLabel(world, row, "ShareText", {1080, y}, {200, 40}, "", kCardWords);
         share.alignment = platform::TextAlign::Left;
         share.color = kInk;
         report.ShareTexts.push_back(share);
-        y -= 38.0f;
+        y -= 44.0f;
     }
 }
 
@@ -117,12 +111,13 @@ GameObject& BuildReportCard(SceneParts& parts, GameObject& menu) {
     GameObject& card = MakePanel(world, screen, "Card", {640, 360}, {1160, 640}, {1.0f, 0.99f, 0.94f, 1.0f});
     AnchorTo(card, kCentre);
     MakeLabel(world, card, "Title", {640, 640}, {600, 64}, "Report card", 52.0f).color = kInk;
-    report.DaysWorkedText = MakeLabel(world, card, "DaysWorkedText", {470, 568}, {400, 44}, "", 32.0f);
-    report.CareerSalaryText = MakeLabel(world, card, "CareerSalaryText", {830, 568}, {420, 44}, "", 32.0f);
+    report.DaysWorkedText = MakeLabel(world, card, "DaysWorkedText", {470, 574}, {400, 44}, "", 32.0f);
+    report.CareerSalaryText = MakeLabel(world, card, "CareerSalaryText", {830, 574}, {420, 44}, "", 32.0f);
     report.DaysWorkedText->color = report.CareerSalaryText->color = kInk;
     BuildStarsPerDay(world, card, report);
     BuildRightCallsChart(world, card, report);
-    report.BackBtn = MakeButton(world, card, "BackBtn", {170, 636}, {200, 64}, "< Back");
+    // Tall enough for a fingertip on a phone.
+    report.BackBtn = MakeButton(world, card, "BackBtn", {170, 630}, {200, 84}, "< Back");
     screen.SetActive(false);
     return screen;
 }
@@ -131,9 +126,12 @@ void BuildMainMenu(SceneParts& parts) {
     GameObject& screen = MakeScreen(parts.world, "MainMenu", 0, false);
     auto& handler = screen.AddComponent<MainMenuUIHandler>();
     MakeLabel(parts.world, screen, "Title", {640, 560}, {900, 120}, "Schoolday", 88.0f);
-    handler.PlayBtn = MakeButton(parts.world, screen, "PlayBtn", {640, 330}, {360, 110}, "Play");
-    handler.TeacherBtn = MakeButton(parts.world, screen, "TeacherBtn", {640, 190}, {360, 90}, "Teacher");
-    handler.ReportCardBtn = MakeButton(parts.world, screen, "ReportCardBtn", {640, 82}, {360, 84}, "Report card");
+    // The buttons stand above the strip along the bottom edge where a notice shows.
+    handler.PlayBtn = MakeButton(parts.world, screen, "PlayBtn", {640, 346}, {360, 110}, "Play");
+    handler.TeacherBtn = MakeButton(parts.world, screen, "TeacherBtn", {640, 206}, {360, 90}, "Teacher");
+    handler.ReportCardBtn = MakeButton(parts.world, screen, "ReportCardBtn", {640, 98}, {360, 84}, "Report card");
+    // It stays with the other two at every window shape.
+    AnchorTo(handler.ReportCardBtn->GetGameObject(), kCentre);
 
     GameObject& settingsObject = parts.world.CreateObject("Settings", &screen);
     AnchorTo(settingsObject, kTopRight);
@@ -153,10 +151,19 @@ void BuildMainMenu(SceneParts& parts) {
 
 }  // namespace
 
-void BuildFrontEndScreens(SceneParts& parts) {
-    BuildSplash(parts);
-    BuildAgeQuestion(parts);
-    BuildMainMenu(parts);
+GameObject& BuildSplashScreen(platform::World& world) {
+    GameObject& screen = MakeScreen(world, "SplashScreen", 0, true);
+    screen.AddComponent<SplashScreenHandler>();
+    MakePanel(world, screen, "Background", kScreenCentre, kFullScreen, kChalkboardGreen);
+    MakeLabel(world, screen, "Title", {640, 400}, {900, 120}, "Schoolday", 96.0f).color = {1, 1, 1, 1};
+    MakeLabel(world, screen, "Subtitle", {640, 300}, {900, 60}, "A day in the life of a teacher", 36.0f).color =
+        {1, 1, 1, 1};
+    return screen;
+}
+
+void AddFrontEndScreenSteps(SceneParts& parts, BuildSteps& steps) {
+    steps.push_back([&parts] { BuildAgeQuestion(parts); });
+    steps.push_back([&parts] { BuildMainMenu(parts); });
 }
 
 }  // namespace schoolday::scene

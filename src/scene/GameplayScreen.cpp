@@ -94,8 +94,9 @@ void BuildCrossHair(SceneParts& parts, GameObject& screen) {
     fillImage->sprite = AimRingSprite();
     fillImage->SetFillAmount(0.0f);
     fill.AddComponent<AimRingFill>();
-    // The count of the test, in sight from its start.
-    GameObject& tally = MakeBackdropLabel(parts.world, crossHair, "CatchTally", {640, 70}, {340, 64}, CatchCount::TextFor(0), 36.0f);
+    // The count of the test, in sight from its start, above the strip along
+    // the bottom edge where the career earnings count up.
+    GameObject& tally = MakeBackdropLabel(parts.world, crossHair, "CatchTally", {640, 100}, {340, 64}, CatchCount::TextFor(0), 36.0f);
     tally.AddComponent<CatchCount>().CaughtCount_Text = tally;
     // Which way the cheater is, when the view has lost them for a while.
     auto& arrow = MakeLabel(parts.world, crossHair, "CheaterArrow", {80, 360}, {120, 120}, "", 96.0f);

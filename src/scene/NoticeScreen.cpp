@@ -21,7 +21,8 @@ void BuildNoticeScreen(SceneParts& parts) {
     platform::GameObject& screen = MakeScreen(world, "NoticeScreen", kNoticeLayer, false);
     platform::GameObject& panel = MakePanel(world, screen, "Panel", {640, 26}, {1240, 44}, kNoticeColour, false);
     AnchorTo(panel, kBottom);
-    platform::Text& text = MakeLabel(world, panel, "NoticeText", {640, 26}, {1200, 40}, "", 22.0f);
+    // Large enough to read on a phone; a long notice shrinks to its line.
+    platform::Text& text = MakeLabel(world, panel, "NoticeText", {640, 26}, {1220, 40}, "", 30.0f);
     text.color = {1.0f, 0.97f, 0.92f, 1.0f};
     banner.Panel = &screen;
     banner.NoticeText = &text;

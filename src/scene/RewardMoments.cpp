@@ -31,14 +31,15 @@ GameObject& MakeOverlay(platform::World& world, GameObject& parent, const std::s
     return overlay;
 }
 
-// Marks drawn a little to the right of the middle, clear of the rows and
-// buttons of the task screens, in the colour of the call.
+// Marks drawn at the right edge, in the margin beside the papers and above
+// the hallway card, so they cover none of the rows and buttons of the task
+// screens; in the colour of the call.
 void BuildStamp(platform::World& world, GameObject& moments) {
     GameObject& overlay = MakeOverlay(world, moments, "DecisionStampScreen");
     auto& stamp = moments.AddComponent<DecisionStamp>();
     stamp.Screen = overlay;
     auto mark = [&](const char* name, Mark glyph, glm::vec4 color) -> GameObject& {
-        GameObject& object = MakePanel(world, overlay, name, {1000, 470}, {150, 150}, color, false);
+        GameObject& object = MakePanel(world, overlay, name, {1205, 470}, {130, 130}, color, false);
         object.GetComponent<platform::Image>()->sprite = MarkSprite(glyph);
         object.SetActive(false);
         return object;
@@ -47,8 +48,8 @@ void BuildStamp(platform::World& world, GameObject& moments) {
     stamp.Cross = mark("Cross", Mark::Cross, kWrong);
 }
 
-// Along the bottom edge, where the task screens leave room, for the moment
-// the next task starts.
+// In the strip along the bottom edge that every task screen leaves free,
+// for the moment the next task starts.
 void BuildEarningsToast(SceneParts& parts, GameObject& moments) {
     platform::World& world = parts.world;
     GameObject& overlay = MakeOverlay(world, moments, "CareerEarnings");
@@ -56,9 +57,9 @@ void BuildEarningsToast(SceneParts& parts, GameObject& moments) {
     if (GameObject* screen = parts.menu.TaskCompleteScreen.Get())
         if (auto* taskComplete = screen->GetComponent<TaskCompleteScreen>()) taskComplete->CareerEarnings = toast;
     toast.Screen = overlay;
-    GameObject& back = MakePanel(world, overlay, "Back", {640, 38}, {440, 60}, kToastBack, false);
+    GameObject& back = MakePanel(world, overlay, "Back", {640, 30}, {440, 48}, kToastBack, false);
     AnchorTo(back, kBottom);
-    auto& text = MakeLabel(world, back, "CareerSalaryText", {640, 38}, {420, 52}, "", 32.0f);
+    auto& text = MakeLabel(world, back, "CareerSalaryText", {640, 30}, {420, 44}, "", 32.0f);
     text.color = kCoinGold;
     toast.CareerSalaryText = text;
 }

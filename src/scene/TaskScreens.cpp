@@ -30,17 +30,31 @@ GameObject& MakeTemplate(World& world, const std::string& name) {
     return screen;
 }
 
-// The paper lies below the strip at the top where the task's instruction sits.
-constexpr glm::vec2 kPaperCentre{640, 330};
-constexpr glm::vec2 kPaperSize{980, 620};
-constexpr float kFirstRowY = 545.0f;
-constexpr float kRowStep = 155.0f;
+// The paper lies below the strip at the top where the task's instruction
+// sits and above the strip along the bottom edge, where the career earnings
+// count up as the task starts.
+constexpr glm::vec2 kPaperCentre{640, 351};
+constexpr glm::vec2 kPaperSize{980, 578};
+constexpr float kFirstRowY = 560.0f;
+constexpr float kRowStep = 148.0f;
+// The verdict and the line that says why, under the rows.
+constexpr float kVerdictY = 152.0f;
+constexpr float kWhyY = 92.0f;
+// A drawing's band, picture and buttons, between its question and the verdict.
+constexpr glm::vec2 kDrawingBandCentre{640, 402};
+constexpr glm::vec2 kDrawingBandSize{940, 436};
+constexpr float kDrawingPictureY = 374.0f;
+constexpr glm::vec2 kDrawingPicture{440, 360};
 constexpr glm::vec2 kMarkButton{110, 90};
+// A row's words start right of the cross a wrongly marked row shows at its
+// left, and end before its Yes button.
+constexpr float kTextColumnX = 530.0f;
+constexpr float kTextColumnWidth = 580.0f;
 
 float RowY(int k) { return kFirstRowY - kRowStep * static_cast<float>(k); }
 
 GameObject& Verdict(World& world, GameObject& canvas, const std::string& name, const std::string& text, bool good) {
-    return MakeVerdictLabel(world, canvas, name, {640, 118}, text, 44.0f, good ? Mark::Tick : Mark::Cross,
+    return MakeVerdictLabel(world, canvas, name, {640, kVerdictY}, text, 44.0f, good ? Mark::Tick : Mark::Cross,
                             good ? kGood : kBad);
 }
 
@@ -92,26 +106,29 @@ void BuildPaperTemplate(World& world, LevelManager& driver, bool drawing) {
         GameObject& row = world.CreateObject("paperCheckQuestions", &canvas);
         row.GetTransform().SetPosition({640, y, 0});
         PaperRowMarks marks;
-        MarkedWrong(world, row, {640, drawing ? 380.0f : y}, {940, drawing ? 480.0f : 146.0f}, marks);
+        if (drawing)
+            MarkedWrong(world, row, kDrawingBandCentre, kDrawingBandSize, marks);
+        else
+            MarkedWrong(world, row, {640, y}, {940, 146}, marks);
         PaperCheckQuestion record;
         record.QuestionDiscription =
-            MakeLabel(world, row, "QuestionDiscription", {drawing ? 640.0f : 400.0f, drawing ? 595.0f : y},
-                      {drawing ? 800.0f : 420.0f, drawing ? 70.0f : 124.0f}, "", 34.0f);
+            MakeLabel(world, row, "QuestionDiscription", {drawing ? 640.0f : 430.0f, drawing ? 595.0f : y},
+                      {drawing ? 800.0f : 400.0f, drawing ? 70.0f : 124.0f}, "", 34.0f);
         GameObject& image = world.CreateObject("QuestionImage", &row);
         // A drawing fills the middle of its card (the hand-in fits it to
         // this box); a paper's answers stand beside their questions.
-        image.GetTransform().SetPosition({drawing ? 640.0f : 740.0f, drawing ? 360.0f : y, 0});
+        image.GetTransform().SetPosition({drawing ? 640.0f : 740.0f, drawing ? kDrawingPictureY : y, 0});
         auto& picture = image.AddComponent<platform::RawImage>();
-        picture.size = drawing ? glm::vec2(460, 400) : glm::vec2(130, 130);
+        picture.size = drawing ? kDrawingPicture : glm::vec2(130, 130);
         record.QuestionImage = picture;
-        record.YesBtn = MarkButton(world, row, "YesBtn", drawing ? 1010.0f : 900.0f, drawing ? 420.0f : y, true, marks);
-        record.NoBtn = MarkButton(world, row, "NoBtn", drawing ? 1010.0f : 1030.0f, drawing ? 300.0f : y, false, marks);
+        record.YesBtn = MarkButton(world, row, "YesBtn", drawing ? 1010.0f : 900.0f, drawing ? 440.0f : y, true, marks);
+        record.NoBtn = MarkButton(world, row, "NoBtn", drawing ? 1010.0f : 1030.0f, drawing ? 320.0f : y, false, marks);
         sheet.paperCheckQuestions.push_back(record);
         sheet.RowMarks.push_back(marks);
     }
     sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", true);
     sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", false);
-    sheet.Why_Text = WhyLabel(world, canvas, {640, 52});
+    sheet.Why_Text = WhyLabel(world, canvas, {640, kWhyY});
     (drawing ? driver.DrawingPaper : driver.SinglePaper) = screen;
 }
 
@@ -127,8 +144,12 @@ void BuildTextPaperTemplate(World& world, LevelManager& driver) {
         PaperRowMarks marks;
         MarkedWrong(world, row, {640, y}, {940, 146}, marks);
         PaperCheckQuestionWithoutSprites record;
-        record.QuestionDescription = MakeLabel(world, row, "QuestionDescription", {460, y + 30}, {520, 56}, "", 32.0f);
-        auto& answer = MakeLabel(world, row, "QuestionAnswerDescription", {460, y - 30}, {520, 56}, "", 32.0f);
+        // A long question takes two lines rather than shrinking; the answer
+        // is a line under it.
+        record.QuestionDescription = MakeLabel(world, row, "QuestionDescription", {kTextColumnX, y + 24},
+                                               {kTextColumnWidth, 84}, "", 32.0f);
+        auto& answer = MakeLabel(world, row, "QuestionAnswerDescription", {kTextColumnX, y - 44},
+                                 {kTextColumnWidth, 48}, "", 32.0f);
         answer.color = {0.15f, 0.25f, 0.65f, 1.0f};
         record.QuestionAnswerDescription = answer;
         record.YesBtn = MarkButton(world, row, "YesBtn", 900.0f, y, true, marks);
@@ -138,9 +159,16 @@ void BuildTextPaperTemplate(World& world, LevelManager& driver) {
     }
     sheet.GoodMarking_Text = Verdict(world, canvas, "GoodMarking_Text", "Well marked!", true);
     sheet.BadMarking_Text = Verdict(world, canvas, "BadMarking_Text", "Marked badly...", false);
-    sheet.Why_Text = WhyLabel(world, canvas, {640, 52});
+    sheet.Why_Text = WhyLabel(world, canvas, {640, kWhyY});
     driver.SinglePaper_WithoutSprites = screen;
 }
+
+// The question round's verdict and why line, above and below the strip of
+// the view where the answer's bubble stands.
+constexpr float kQuestionVerdictY = 545.0f;
+constexpr float kQuestionWhyY = 100.0f;
+// The judgement buttons, under the bubble's strip (AnswerBubble).
+constexpr float kJudgeButtonY = 102.0f;
 
 // The question sits at the top and the judgement buttons at the bottom, so
 // the class in between stays free for taps.
@@ -152,17 +180,19 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
     GameObject& row = world.CreateObject("AskTheClassQuestions", &canvas);
     row.GetTransform().SetPosition({640, 650, 0});
     asked.AskTheClassQuestions.push_back({MakeLabel(world, row, "QuestionDescription", {640, 650}, {960, 90}, "", 40.0f)});
-    // The green and red of Yes and No everywhere else, each with its mark.
-    auto& yes = MakeButton(world, screen, "YesBtn", {515, 80}, {220, 90}, "Right");
-    auto& no = MakeButton(world, screen, "NoBtn", {765, 80}, {220, 90}, "Wrong");
+    // The green and red of Yes and No everywhere else, each with its mark;
+    // above the strip along the bottom edge where notices and the career
+    // earnings show.
+    auto& yes = MakeButton(world, screen, "YesBtn", {515, kJudgeButtonY}, {220, 90}, "Right");
+    auto& no = MakeButton(world, screen, "NoBtn", {765, kJudgeButtonY}, {220, 90}, "Wrong");
     for (auto* judged : {&yes, &no}) {
         const bool right = judged == &yes;
         if (auto* image = judged->GetGameObject().GetComponent<platform::Image>()) image->color = right ? kGood : kBad;
         if (auto* caption = judged->GetGameObject().GetComponentInChildren<platform::Text>(true)) {
             caption->color = {1, 1, 1, 1};
-            caption->GetGameObject().GetTransform().SetPosition({(right ? 515.0f : 765.0f) + 18.0f, 80.0f, 0.0f});
+            caption->GetGameObject().GetTransform().SetPosition({(right ? 515.0f : 765.0f) + 18.0f, kJudgeButtonY, 0.0f});
         }
-        MakeMark(world, judged->GetGameObject(), "Mark", {(right ? 515.0f : 765.0f) - 72.0f, 80.0f}, 40.0f,
+        MakeMark(world, judged->GetGameObject(), "Mark", {(right ? 515.0f : 765.0f) - 72.0f, kJudgeButtonY}, 40.0f,
                  right ? Mark::Tick : Mark::Cross, {1, 1, 1, 1});
     }
     yes.GetGameObject().SetActive(false);
@@ -181,11 +211,14 @@ void BuildQuestionTemplate(World& world, LevelManager& driver) {
     plate.SetActive(false);
     bubble.Bubble = plate;
     bubble.Picture = image;
-    asked.RightAnswer_Text =
-        MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, 440}, "Good judgement!", 44.0f, Mark::Tick, kGood, true);
-    asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, 440}, "That was not right...",
-                                              44.0f, Mark::Cross, kBad, true);
-    asked.Why_Text = WhyLabel(world, screen, {640, 385});
+    // The verdict takes the instruction's place under the question, which is
+    // clear while the player watches, and the line that says why takes the
+    // buttons' place: the answer being judged stays in sight between them.
+    asked.RightAnswer_Text = MakeVerdictLabel(world, screen, "RightAnswer_Text", {640, kQuestionVerdictY},
+                                              "Good judgement!", 44.0f, Mark::Tick, kGood, true);
+    asked.WrongAnswer_Text = MakeVerdictLabel(world, screen, "WrongAnswer_Text", {640, kQuestionVerdictY},
+                                              "That was not right...", 44.0f, Mark::Cross, kBad, true);
+    asked.Why_Text = WhyLabel(world, screen, {640, kQuestionWhyY});
     driver.Question_Ask = screen;
 }
 
@@ -193,18 +226,19 @@ void BuildHallDecisionTemplate(World& world, LevelManager& driver) {
     GameObject& screen = MakeTemplate(world, "HallStudentsBadHabits");
     auto& decision = screen.AddComponent<HallMonitorScreen>();
     // Beside the student, who stands in the middle of the view, and low: the
-    // card never covers them above the waist.
-    GameObject& canvas = MakePanel(world, screen, "HallMonitorCanvas", {990, 215}, {520, 340}, kPaper);
+    // card never covers them above the waist. It keeps clear of the strip
+    // along the bottom edge where the career earnings count up.
+    GameObject& canvas = MakePanel(world, screen, "HallMonitorCanvas", {990, 235}, {520, 340}, kPaper);
     decision.HallMonitorCanvas = canvas;
     GameObject& block = world.CreateObject("studentsBadsHabits", &canvas);
-    block.GetTransform().SetPosition({990, 270, 0});
+    block.GetTransform().SetPosition({990, 290, 0});
     StudentsBadHabitsScreen lines;
-    lines.BadHabit1 = MakeLabel(world, block, "BadHabit1", {990, 338}, {490, 64}, "", 30.0f);
-    lines.BadHabit2 = MakeLabel(world, block, "BadHabit2", {990, 270}, {490, 64}, "", 30.0f);
-    lines.BadHabit3 = MakeLabel(world, block, "BadHabit3", {990, 202}, {490, 64}, "", 30.0f);
+    lines.BadHabit1 = MakeLabel(world, block, "BadHabit1", {990, 358}, {490, 64}, "", 30.0f);
+    lines.BadHabit2 = MakeLabel(world, block, "BadHabit2", {990, 290}, {490, 64}, "", 30.0f);
+    lines.BadHabit3 = MakeLabel(world, block, "BadHabit3", {990, 222}, {490, 64}, "", 30.0f);
     decision.studentsBadsHabits.push_back(lines);
-    auto& letGo = MakeButton(world, canvas, "LetGoBtn", {865, 105}, {230, 90}, "Let go");
-    auto& punish = MakeButton(world, canvas, "PunishBtn", {1115, 105}, {230, 90}, "Punish");
+    auto& letGo = MakeButton(world, canvas, "LetGoBtn", {865, 125}, {230, 90}, "Let go");
+    auto& punish = MakeButton(world, canvas, "PunishBtn", {1115, 125}, {230, 90}, "Punish");
     if (auto* image = letGo.GetGameObject().GetComponent<platform::Image>()) image->color = kGood;
     if (auto* image = punish.GetGameObject().GetComponent<platform::Image>()) image->color = kBad;
     decision.LetGoBtn = letGo;

@@ -29,7 +29,7 @@ public:
     static constexpr float kPictureHeight = 190.0f;
     static constexpr float kWidestPicture = 520.0f;
     static constexpr float kPadding = 18.0f;
-    static constexpr float kStripBottom = 135.0f;
+    static constexpr float kStripBottom = 157.0f;
     static constexpr float kStripTop = 495.0f;
 
     // Shows the answer of the screen's standing student, placed over their

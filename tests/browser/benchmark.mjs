@@ -56,12 +56,15 @@ for (const dir of values.dir) sites.set(dir, await serveGame(dir));
 async function coldLoad(site) {
   const fresh = await browser.newContext({ viewport: { width: 1280, height: 720 } });
   const startPage = await fresh.newPage();
+  await startPage.addInitScript(timeFrames);
   const startGame = new GamePage(startPage);
   await startPage.goto(site.url + "?memory-store");
+  // Ready once the whole scene, made in the frames after the splash's first, has played a frame.
   await startGame.waitUntilReady();
   const timings = await startPage.evaluate(() => ({
     ...window.schoolday.timings,
     contentLoaded: performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
+    longestFrame: window.frameTimes.work.length ? Math.max(...window.frameTimes.work) : undefined,
   }));
   await fresh.close();
   return timings;
@@ -105,6 +108,8 @@ try {
   console.log(`  game session         ${ms("session")}`);
   console.log(`  scene on screen      ${ms("scene")}`);
   console.log(`  first frame drawn    ${ms("firstFrame")}   (the splash takes input from this frame on)`);
+  console.log(`  whole game ready     ${ms("ready")}   (the rest made in slices while the splash is up)`);
+  console.log(`  longest frame until  ${ms("longestFrame")}   (the frame function, first frame included)`);
 
   // [SECTION] Frames in the classroom
   const classroom = await browser.newContext({ viewport: { width: 1280, height: 720 } });

@@ -61,6 +61,9 @@ describe("The first day on a phone held sideways", () => {
     await game.takeInput();
     await game.tapButton("AgeSelectionScreen/ConfirmBtn");
     await check("main menu");
+    await game.tapButton("MainMenu/ReportCardBtn");
+    await check("report card");
+    await game.tapButton("MainMenu/ReportCardScreen/Card/BackBtn");
     await game.tapButton("MainMenu/TeacherBtn");
     await check("teacher selection");
     await game.tapButton("CharacterSelectionScreen/ConfirmBtn");

@@ -80,6 +80,24 @@ export class Teacher {
     assert.equal(this.caught.length, 3, "three cheaters caught");
   }
 
+  // Marks row `row` of the paper `serial` rightly. Its path is read afresh,
+  // and once more should it shift under the click: the page plays on between
+  // commands, and the moment the last paper goes this one's path changes.
+  async markRow(serial, row) {
+    for (let attempt = 1; ; attempt++) {
+      const now = (await this.game.state()).task;
+      if (now?.screenSerial !== serial) return;
+      const marked = now.rows[row];
+      try {
+        await this.game.clickButton(marked[marked.rightAnswer ? "yes" : "no"].path);
+        break;
+      } catch (error) {
+        if (attempt === 2) throw error;
+      }
+    }
+    await this.game.run("frames 2");
+  }
+
   // Answers each paper's rows and each hallway decision rightly, collects
   // after each task, until the day complete screen. `onScreen(kind, task)`
   // is called once for each new task screen, before it is answered.
@@ -99,10 +117,7 @@ export class Teacher {
       if (serial && serial !== handled) {
         if (task.rows) {
           await onScreen("paper", task);
-          for (const row of task.rows) {
-            await this.game.clickButton(row[row.rightAnswer ? "yes" : "no"].path);
-            await this.game.run("frames 2");
-          }
+          for (let row = 0; row < task.rows.length; row++) await this.markRow(serial, row);
           handled = serial;
         } else if ("rightDecision" in task) {
           await onScreen("hallway", task);

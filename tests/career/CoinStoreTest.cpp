@@ -51,8 +51,8 @@ public:
     float GetFloat(std::string_view key, float defaultValue) const override {
         return memory_.GetFloat(key, defaultValue);
     }
-    void SetInt(std::string_view key, int value) override { memory_.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { memory_.SetFloat(key, value); }
+    void StoreInt(std::string_view key, int value) override { memory_.SetInt(key, value); }
+    void StoreFloat(std::string_view key, float value) override { memory_.SetFloat(key, value); }
     bool HasKey(std::string_view key) const override { return memory_.HasKey(key); }
     void Flush() override { flushes_.push_back(memory_.All()); }
     Values All() const override { return memory_.All(); }

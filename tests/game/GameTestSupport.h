@@ -40,6 +40,8 @@ protected:
         return answer;
     }
     nlohmann::json Try(std::string_view command) { return driver_->Execute(command); }
+    app::Driver& TheDriver() { return *driver_; }
+    app::GameSession& Session() { return *session_; }
 
     platform::Runtime& Rt() { return session_->Runtime(); }
     platform::KeyValueStore& Store() { return Rt().Store(); }

@@ -78,10 +78,11 @@ TEST_F(SceneReport, PickedActiveObjectsGetTheAddressesOfTheWholeWalk) {
     EXPECT_EQ(addresses, (std::vector<std::string>{"Room/Desk", "Room/Desk[2]"}));
 }
 
-TEST_F(SceneReport, KeptFieldsFollowEveryChangeTheyWouldShow) {
+TEST_F(SceneReport, TheFieldsFingerprintFollowsEveryChangeTheReportWouldShow) {
     Desk& desk = room.AddComponent<Desk>();
     desk.teacher = teacher;
-    FieldsJsonCache cache;
+    // What a report of the fields is kept for: their fingerprint and the tree.
+    const auto inputs = [&](Desk& d) { return std::pair(FieldsFingerprint(d), world.ShapeVersion()); };
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a number", [&] { desk.pupils = 3; }},
         {"a text in a list", [&] { desk.names.push_back("Ada"); }},
@@ -92,14 +93,14 @@ TEST_F(SceneReport, KeptFieldsFollowEveryChangeTheyWouldShow) {
         {"the referred object destroyed", [&] { world.DestroyImmediate(teacher); }},
     };
     for (const auto& [what, change] : changes) {
-        EXPECT_EQ(cache.Of(desk), FieldsToJson(desk)) << "before " << what;
+        const auto before = inputs(desk);
+        const nlohmann::json reported = FieldsToJson(desk);
         change();
-        EXPECT_EQ(cache.Of(desk), FieldsToJson(desk)) << what;
+        EXPECT_NE(FieldsToJson(desk), reported) << what << " changes the report";
+        EXPECT_NE(inputs(desk), before) << what;
     }
-    // Another component is another set of fields.
-    Desk& other = hall.AddComponent<Desk>();
-    other.pupils = 9;
-    EXPECT_EQ(cache.Of(other), FieldsToJson(other));
+    // Unchanged fields keep their fingerprint.
+    EXPECT_EQ(inputs(desk), inputs(desk));
 }
 
 }  // namespace

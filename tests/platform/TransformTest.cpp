@@ -204,12 +204,14 @@ protected:
         middle.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.0f});
         hand.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
     }
-    // Asks for every kept value, so that each is fresh before a change.
+    // Asks for every kept value, so that each is fresh before a change;
+    // the physics asks for all three at once.
     void ReadAll() {
-        for (GameObject* o : {&middle, &hand}) {
+        for (GameObject* o : {&parent, &middle, &hand}) {
             (void)o->GetTransform().Position();
             (void)o->GetTransform().Rotation();
             (void)o->GetTransform().LossyScale();
+            (void)o->GetTransform().World();
         }
     }
     // The hand's world values as worked out from scratch up its chain.
@@ -229,6 +231,10 @@ protected:
         EXPECT_TRUE(SameRotation(t.Rotation(), glm::normalize(rotation)));
         EXPECT_TRUE(Near(t.LossyScale(), scale));
         EXPECT_TRUE(Near(glm::vec3(t.LocalToWorld() * glm::vec4(1, 2, 3, 1)), glm::vec3(world * glm::vec4(1, 2, 3, 1))));
+        const WorldPlacement placement = t.World();
+        EXPECT_TRUE(Near(placement.position, glm::vec3(world[3])));
+        EXPECT_TRUE(SameRotation(placement.rotation, glm::normalize(rotation)));
+        EXPECT_TRUE(Near(placement.scale, scale));
     }
 
     GameObject& middle = world.CreateObject("Arm", &parent);

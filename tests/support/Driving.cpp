@@ -42,21 +42,40 @@ bool PixelRect::Holds(const PixelRect& r) const {
     return r.x0 >= x0 - 0.5f && r.y0 >= y0 - 0.5f && r.x1 <= x1 + 0.5f && r.y1 <= y1 + 0.5f;
 }
 
-PixelRect PanelInWindow(GameProcess& game, const std::string& panel, const std::string& button) {
+PixelRect PanelInWindow(GameProcess& game, const std::string& panel, const std::string& widget) {
     const nlohmann::json panelObject = Do(game, "get " + panel);
-    const nlohmann::json buttonObject = Do(game, "get " + button);
-    const nlohmann::json buttons = Do(game, "buttons");
+    const nlohmann::json widgetObject = Do(game, "get " + widget);
+    // A button's rectangle is its size; a text's box is its size.
     PixelRect onScreen{};
+    bool found = false;
+    const nlohmann::json buttons = Do(game, "buttons");
     for (const nlohmann::json& b : buttons["buttons"])
-        if (b["path"] == button) onScreen = PixelRect::Of(b["rect"]);
-    const float scale = (onScreen.x1 - onScreen.x0) / buttonObject["components"]["Button"]["size"][0].get<float>();
+        if (b["path"] == widget) {
+            onScreen = PixelRect::Of(b["rect"]);
+            found = true;
+        }
+    const nlohmann::json texts = found ? nlohmann::json::object() : Do(game, "texts");
+    if (!found)
+        for (const nlohmann::json& t : texts["texts"])
+            if (t["path"] == widget) {
+                onScreen = PixelRect::Of(t["box"]);
+                found = true;
+            }
+    EXPECT_TRUE(found) << widget << " is not on screen";
+    const nlohmann::json& components = widgetObject["components"];
+    const float width = (components.contains("Button") ? components["Button"] : components["Text"])["size"][0];
+    const float scale = (onScreen.x1 - onScreen.x0) / width;
     const auto& at = panelObject["transform"]["position"];
-    const auto& from = buttonObject["transform"]["position"];
+    const auto& from = widgetObject["transform"]["position"];
     const float cx = (onScreen.x0 + onScreen.x1) / 2 + (at[0].get<float>() - from[0].get<float>()) * scale;
     const float cy = (onScreen.y0 + onScreen.y1) / 2 + (at[1].get<float>() - from[1].get<float>()) * scale;
     const float hx = panelObject["components"]["Image"]["size"][0].get<float>() * scale / 2;
     const float hy = panelObject["components"]["Image"]["size"][1].get<float>() * scale / 2;
     return {cx - hx, cy - hy, cx + hx, cy + hy};
+}
+
+bool Apart(const PixelRect& a, const PixelRect& b, float gap) {
+    return a.x1 + gap <= b.x0 || b.x1 + gap <= a.x0 || a.y1 + gap <= b.y0 || b.y1 + gap <= a.y0;
 }
 
 std::filesystem::path SaveAtDay(const std::filesystem::path& dir, int storedDay) {

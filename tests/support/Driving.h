@@ -34,9 +34,13 @@ struct PixelRect {
 };
 
 // Where a panel lies in the window: its place in the 1280x720 frame
-// measured against `button`, a button that keeps with it (both at the same
-// anchor), read through `get` and `buttons`.
-PixelRect PanelInWindow(GameProcess& game, const std::string& panel, const std::string& button);
+// measured against `widget`, a button or a text that keeps with it (both at
+// the same anchor), read through `get` and `buttons` (or `texts`).
+PixelRect PanelInWindow(GameProcess& game, const std::string& panel, const std::string& widget);
+
+// Whether two rectangles of the window have at least `gap` pixels between
+// them, across or up.
+bool Apart(const PixelRect& a, const PixelRect& b, float gap);
 
 // A save in `dir` of a returning player whose next day is `storedDay`.
 std::filesystem::path SaveAtDay(const std::filesystem::path& dir, int storedDay);

@@ -3,8 +3,9 @@
 // front-end and career screen and into a day, and every screen is read back
 // through `buttons` and `texts`: every button inside the window, nothing a
 // player can see overlapping anything else, the pause button in its corner,
-// the coins top right, and no text under 12 pixels. Each screen is saved
-// as a screenshot beside the others.
+// the coins top right, and no text under 12 pixels; a notice along the
+// bottom edge stays clear of the buttons above it. Each screen is saved as a
+// screenshot beside the others.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -198,6 +199,36 @@ TEST_P(Layout, TheHallwayCardFitsTheWindow) {
     Check("12-hallway-card");
     shown_ = &game_;
     EXPECT_EQ(hallway.Quit(), 0) << hallway.Stderr();
+}
+
+// A notice (here: another copy holds the save) runs along the bottom edge
+// under the buttons of the menu and of class selection, never over them.
+TEST_P(Layout, ANoticeAlongTheBottomLeavesEveryButtonAboveItClear) {
+    const std::string store =
+        SaveAtDay(std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / ("layout-notice-" + SizeName(size_)), 1).string();
+    DriveProcess first({"--store", store, "--seed", "3"});
+    schoolday::testing::Do(first, "frames 2");
+    WindowProcess second{std::vector<std::string>{"--drive", "--store", store, "--seed", "3"}};
+    shown_ = &second;
+    if (size_ != glm::ivec2(1280, 720)) Do("resize " + std::to_string(size_.x) + " " + std::to_string(size_.y));
+    Do("waitfor MainMenu 3.5");
+    Do("wait 1");
+    struct Stop {
+        const char* name;
+        const char* reachedBy;
+    };
+    for (const Stop& stop : {Stop{"13-notice-main-menu", nullptr}, Stop{"14-notice-class-selection", "click MainMenu/PlayBtn"}}) {
+        if (stop.reachedBy) Do(stop.reachedBy);
+        Do("frames 2");
+        Check(stop.name);
+        const PixelRect notice = PanelInWindow(second, "NoticeScreen/Panel", "NoticeScreen/Panel/NoticeText");
+        const json buttons = Do("buttons");
+        for (const json& button : buttons["buttons"])
+            EXPECT_TRUE(Apart(notice, PixelRect::Of(button["rect"]), 4.0f)) << button["path"] << " meets the notice";
+    }
+    shown_ = &game_;
+    EXPECT_EQ(second.Quit(), 0) << second.Stderr();
+    EXPECT_EQ(first.Quit(), 0) << first.Stderr();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Layout,

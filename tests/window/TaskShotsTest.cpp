@@ -1,6 +1,6 @@
 // What the player judges, photographed in a window: the answer a student
-// shows in the question round, with the rectangle the game reports for it,
-// the drawing on its card, a paper of picture answers and a hallway card.
+// shows in the question round, with the rectangle the game reports for it
+// (still in sight once judged), the drawing on its card, a paper of picture answers and a hallway card.
 // Each shot is kept under build/screenshots as task-NAME.png.
 #include <gtest/gtest.h>
 
@@ -68,6 +68,18 @@ TEST_F(TaskShots, TheAnswerBeingJudgedIsWholeInsideTheRectangleTheGameReports) {
     ASSERT_GT(total, 0);
     EXPECT_GT(static_cast<double>(light) / total, 0.3) << "the picture's light ground";
     EXPECT_GT(static_cast<double>(dark) / total, 0.02) << "the answer's marks";
+
+    // Judged, the answer stays in sight beside the verdict and the line that
+    // says why, at every window shape.
+    Do(*game, "click " + task["buttons"]["yes"]["path"].get<std::string>());
+    Do(*game, "frames 12");
+    for (const char* size : {"800 600", "2340 1080", "1280 720"}) {
+        SCOPED_TRACE(size);
+        Do(*game, std::string("resize ") + size);
+        const json judged = Do(*game, "state")["task"];
+        ASSERT_TRUE(judged["answer"].is_object());
+        EXPECT_GE(judged["answer"]["visible"].get<double>(), 0.98);
+    }
     EXPECT_EQ(game->Quit(), 0) << game->Stderr();
 }
 

@@ -23,6 +23,108 @@ namespace {
 
 using nlohmann::json;
 
+// A panel of a screen, placed through a button or a text that keeps with it,
+// or by the anchor it keeps to (no widget named).
+struct Panel {
+    std::string path;
+    std::string widget;
+};
+
+// A card and what it holds: the texts and buttons whose paths start with one
+// of `holds` lie on it (save those under `outside`, which stand beside it
+// but still inside the window), at least `leastOnCard` of them, and nothing
+// of `keepsClearOf` comes within a few pixels of it.
+struct CardLayout {
+    std::string name;
+    Panel card;
+    std::vector<std::string> holds;
+    std::vector<std::string> outside;
+    int leastOnCard;
+    std::vector<Panel> keepsClearOf;
+};
+
+// Pixels between a card and what keeps clear of it.
+constexpr float kClearance = 4.0f;
+
+// Where a widget lies in a window of `size`: the 1280x720 frame scaled to
+// fit, its point of the frame kept to the same point of the window as the
+// anchor of the widget (or of the nearest of its parents that has one).
+PixelRect AnchoredInWindow(WindowProcess& game, const std::string& path, glm::ivec2 size) {
+    const json widget = Do(game, "get " + path);
+    glm::vec2 anchor{0.5f, 0.5f};
+    for (std::string at = path;;) {
+        const json components = Do(game, "get " + at)["components"];
+        if (components.contains("Anchor")) {
+            anchor = {components["Anchor"]["point"][0].get<float>(), components["Anchor"]["point"][1].get<float>()};
+            break;
+        }
+        const std::size_t parent = at.rfind('/');
+        if (parent == std::string::npos) break;
+        at.resize(parent);
+    }
+    const glm::vec2 window(size);
+    const float scale = std::min(window.x / 1280.0f, window.y / 720.0f);
+    const glm::vec2 origin = anchor * (window - glm::vec2(1280.0f, 720.0f) * scale);
+    const json& position = widget["transform"]["position"];
+    const json& scaled = widget["transform"]["localScale"];
+    const json& image = widget["components"]["Image"]["size"];
+    const glm::vec2 centre{position[0].get<float>(), position[1].get<float>()};
+    const glm::vec2 half =
+        glm::vec2(image[0].get<float>() * scaled[0].get<float>(), image[1].get<float>() * scaled[1].get<float>()) * 0.5f;
+    const glm::vec2 low = origin + (centre - half) * scale, high = origin + (centre + half) * scale;
+    return {low.x, low.y, high.x, high.y};
+}
+
+// The screens a day shows, by the card each stands on.
+const CardLayout kLockedClass{"day-06-locked-class",
+                              {"ClassSelectionScreen/PricePlate", "ClassSelectionScreen/PayBtn"},
+                              {"ClassSelectionScreen/PriceCaption", "ClassSelectionScreen/ClassCost",
+                               "ClassSelectionScreen/SimpleOffer", "ClassSelectionScreen/BestOffer"},
+                              {},
+                              3,
+                              {{"ClassSelectionScreen/PayBtn", ""},
+                               {"ClassSelectionScreen/TakeJobBtn", ""},
+                               {"ClassSelectionScreen/LockBadge", "ClassSelectionScreen/LockBadge/OpensText"}}};
+const CardLayout kTaskComplete{"day-10-task-complete",
+                               {"TaskCompleteScreen/Card", "TaskCompleteScreen/CollectBtn"},
+                               {"TaskCompleteScreen/"},
+                               {},
+                               4,
+                               {}};
+const CardLayout kDayComplete{"day-13-day-complete",
+                              {"DayComplete_Screen/Card", "DayComplete_Screen/CollectBtn"},
+                              {"DayComplete_Screen/"},
+                              {"DayComplete_Screen/PromotionCard"},
+                              4,
+                              {}};
+// The next task's paper comes up while the career earnings count up after
+// the Collect: the count keeps off the paper.
+CardLayout PaperUnderTheEarnings(const std::string& screen) {
+    return {"day-11a-paper-and-earnings",
+            {screen + "/PaperCanvas", screen + "/PaperCanvas/paperCheckQuestions/YesBtn"},
+            {screen + "/"},
+            {},
+            9,
+            {{"RewardMoments/CareerEarnings/Back", "RewardMoments/CareerEarnings/Back/CareerSalaryText"}}};
+}
+// The stamp of a paper marked rightly lands beside it, not on its rows.
+CardLayout PaperUnderTheStamp(const std::string& screen) {
+    return {"day-11b-paper-stamped",
+            {screen + "/PaperCanvas", screen + "/PaperCanvas/paperCheckQuestions/YesBtn"},
+            {screen + "/"},
+            {},
+            3,
+            {{"RewardMoments/DecisionStampScreen/Tick", ""}}};
+}
+CardLayout HallwayCard(const std::string& screen) {
+    return {"day-12-hallway-decision",
+            {screen + "/HallMonitorCanvas", screen + "/HallMonitorCanvas/LetGoBtn"},
+            {screen + "/HallMonitorCanvas/"},
+            {},
+            4,
+            {}};
+}
+
 class WindowedGame : public ::testing::Test {
 protected:
     // Saves the screen as `name` and checks its picture against the last one.
@@ -112,38 +214,45 @@ protected:
         Do(game, "resize 1280 720");
     }
 
-    // At the smallest and the widest window the completion screen `screen`
-    // keeps every title, text and button inside its card and the window (the
-    // promotion card's inside the window); its pictures are saved. The
-    // window goes back to 1280x720 after.
-    void ExpectTheCardHoldsItsWordsAndButtons(WindowProcess& game, const std::string& screen, const std::string& name) {
-        for (const glm::ivec2 size : {glm::ivec2(800, 600), glm::ivec2(2340, 1080)}) {
+    // At the smallest, the usual and the widest window the card keeps the
+    // words and buttons drawn on it inside itself and the window, and keeps
+    // clear of what must never lie over it; its pictures are saved. The
+    // window is 1280x720 again after.
+    void ExpectTheCardHoldsItsWordsAndButtons(WindowProcess& game, const CardLayout& layout) {
+        for (const glm::ivec2 size : {glm::ivec2(800, 600), glm::ivec2(2340, 1080), glm::ivec2(1280, 720)}) {
             const std::string at = std::to_string(size.x) + "x" + std::to_string(size.y);
-            SCOPED_TRACE(name + " at " + at);
+            SCOPED_TRACE(layout.name + " at " + at);
             Do(game, "resize " + std::to_string(size.x) + " " + std::to_string(size.y));
-            Do(game, "screenshot " + (std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / (at + "-" + name + ".png")).string());
+            Do(game, "screenshot " +
+                         (std::filesystem::path(SCHOOLDAY_SCREENSHOTS) / (at + "-" + layout.name + ".png")).string());
             const PixelRect window{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-            const PixelRect card = PanelInWindow(game, screen + "/Card", screen + "/CollectBtn");
+            const PixelRect card = PanelInWindow(game, layout.card.path, layout.card.widget);
             EXPECT_TRUE(window.Holds(card)) << "the card fits the window";
+            auto startsWith = [](const std::string& path, const std::vector<std::string>& prefixes) {
+                return std::any_of(prefixes.begin(), prefixes.end(),
+                                   [&](const std::string& p) { return path.rfind(p, 0) == 0; });
+            };
+            int onCard = 0;
             auto check = [&](const std::string& path, const PixelRect& r, const char* what) {
-                if (path.rfind(screen + "/", 0) != 0) return;
+                if (!startsWith(path, layout.holds)) return;
                 EXPECT_TRUE(window.Holds(r)) << what << " " << path << " leaves the window";
-                if (path.rfind(screen + "/PromotionCard", 0) != 0) {
-                    EXPECT_TRUE(card.Holds(r)) << what << " " << path << " leaves its card";
-                }
+                if (startsWith(path, layout.outside)) return;
+                EXPECT_TRUE(card.Holds(r)) << what << " " << path << " leaves its card";
+                ++onCard;
             };
             const json buttons = Do(game, "buttons");
-            for (const json& button : buttons["buttons"]) check(button["path"], PixelRect::Of(button["rect"]), "button");
+            for (const json& button : buttons["buttons"])
+                check(button["path"], PixelRect::Of(button["rect"]), "button");
             const json texts = Do(game, "texts");
-            int inScreen = 0;
-            for (const json& text : texts["texts"]) {
-                const std::string path = text["path"];
-                if (path.rfind(screen + "/", 0) == 0 && !text["text"].get<std::string>().empty()) ++inScreen;
-                check(path, PixelRect::Of(text["words"]), "text");
+            for (const json& text : texts["texts"])
+                if (!text["text"].get<std::string>().empty()) check(text["path"], PixelRect::Of(text["words"]), "text");
+            EXPECT_GE(onCard, layout.leastOnCard) << "the card's words and buttons are drawn";
+            for (const Panel& other : layout.keepsClearOf) {
+                const PixelRect r = other.widget.empty() ? AnchoredInWindow(game, other.path, size)
+                                                         : PanelInWindow(game, other.path, other.widget);
+                EXPECT_TRUE(Apart(card, r, kClearance)) << other.path << " touches the card";
             }
-            EXPECT_GT(inScreen, 3) << "the screen's words are drawn";
         }
-        Do(game, "resize 1280 720");
     }
 
     // Catches three cheaters, each one aimed at as the player drags the view;
@@ -179,6 +288,12 @@ protected:
         if (photograph) Shot(game, size, "day-11-paper");
         for (const json& row : task["rows"])
             Do(game, "click " + row[row["rightAnswer"].get<bool>() ? "yes" : "no"]["path"].get<std::string>());
+        if (photograph) {
+            // Once it has dropped into place.
+            Do(game, "frames 12");
+            EXPECT_TRUE(Do(game, "get RewardMoments/DecisionStampScreen/Tick")["active"]) << "the paper's stamp";
+            ExpectTheCardHoldsItsWordsAndButtons(game, PaperUnderTheStamp(task["screen"]));
+        }
         const int screen = task["screenSerial"];
         // The verdict, the return of the work and the next student take a few seconds.
         WaitForTask(game, [screen](const json& t) { return t.value("screenSerial", 0) != screen; }, 8,
@@ -191,7 +306,7 @@ protected:
         if (!task.contains("rightDecision")) return;
         if (photograph) {
             Shot(game, size, "day-12-hallway-decision");
-            ExpectButtonsInsideAn800x600WindowToo(game, "day-12-hallway-decision");
+            ExpectTheCardHoldsItsWordsAndButtons(game, HallwayCard(task["screen"]));
         }
         Do(game, "click " + task["buttons"][task["rightDecision"].get<bool>() ? "letGo" : "punish"].get<std::string>());
         const int screen = task["screenSerial"];
@@ -237,6 +352,7 @@ TEST_F(WindowedGame, PlaysAWholeFirstDayFromTheSplashBackToClassSelection) {
     // The next class costs more than the coins a new player has.
     Do(game, "click ClassSelectionScreen/RightBtn");
     Shot(game, size, "day-06-locked-class");
+    ExpectTheCardHoldsItsWordsAndButtons(game, kLockedClass);
     Do(game, "click ClassSelectionScreen/PayBtn");
     EXPECT_TRUE(Do(game, "find ClassSelectionScreen/NotEnoughCash")["matches"][0]["active"]);
     Shot(game, size, "day-07-not-enough-cash");
@@ -252,8 +368,12 @@ TEST_F(WindowedGame, PlaysAWholeFirstDayFromTheSplashBackToClassSelection) {
     CatchThreeCheaters(game, size);
     WaitForState(game, "TaskComplete", 8);
     Shot(game, size, "day-10-task-complete");
-    ExpectTheCardHoldsItsWordsAndButtons(game, "TaskCompleteScreen", "day-10-task-complete");
+    ExpectTheCardHoldsItsWordsAndButtons(game, kTaskComplete);
     Collect(game, "TaskCompleteScreen");
+    const json paper = WaitForTask(
+        game, [](const json& t) { return t["screen"].is_string() && t.contains("rows"); }, 2, "the next paper");
+    EXPECT_TRUE(Do(game, "get RewardMoments/CareerEarnings")["active"]) << "the earnings still count up";
+    if (paper.contains("rows")) ExpectTheCardHoldsItsWordsAndButtons(game, PaperUnderTheEarnings(paper["screen"]));
 
     for (int paper = 0; paper < 3; ++paper) MarkPaper(game, size, paper == 0);
     WaitForState(game, "TaskComplete", 8);
@@ -262,7 +382,7 @@ TEST_F(WindowedGame, PlaysAWholeFirstDayFromTheSplashBackToClassSelection) {
     for (int student = 0; student < 3; ++student) DecideInTheHallway(game, size, student == 0);
     WaitForState(game, "DayComplete", 12);
     Shot(game, size, "day-13-day-complete");
-    ExpectTheCardHoldsItsWordsAndButtons(game, "DayComplete_Screen", "day-13-day-complete");
+    ExpectTheCardHoldsItsWordsAndButtons(game, kDayComplete);
 
     Collect(game, "DayComplete_Screen");
     const json state = Do(game, "state");

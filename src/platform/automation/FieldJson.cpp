@@ -110,9 +110,12 @@ public:
     void EndList() override { Mix(']', 0); }
 
 private:
+    // The value and its kind are mixed apart from the running hash, so each
+    // value adds only one multiplication to the chain that every later one
+    // waits on (a day's fields are a few hundred values).
     void Mix(char kind, std::uint64_t value) {
-        hash_ = (hash_ ^ static_cast<std::uint64_t>(kind)) * 0x100000001b3ull;
-        hash_ = (hash_ ^ value) * 0x9e3779b97f4a7c15ull;
+        const std::uint64_t word = (value ^ (static_cast<std::uint64_t>(kind) << 56)) * 0xc2b2ae3d27d4eb4full;
+        hash_ = (hash_ ^ (word ^ word >> 31)) * 0x9e3779b97f4a7c15ull;
         hash_ ^= hash_ >> 29;
     }
     void Floats(char kind, const float* values, int count) {
@@ -126,19 +129,12 @@ private:
 };
 }  // namespace
 
-const json& FieldsJsonCache::Of(Component& component) {
+std::uint64_t FieldsFingerprint(Component& component) {
     FingerprintVisitor fingerprint;
     component.Reflect(fingerprint);
     bool enabled = component.IsEnabled();
     fingerprint.Visit("enabled", enabled);
-    const std::uint64_t shape = component.GetGameObject().GetWorld().ShapeVersion();
-    if (component_.GetObject() != &component || fingerprint.Result() != fingerprint_ || shape != shape_) {
-        fields_ = FieldsToJson(component);
-        component_.Reset(&component);
-        fingerprint_ = fingerprint.Result();
-        shape_ = shape;
-    }
-    return fields_;
+    return fingerprint.Result();
 }
 
 json FieldsToJson(Component& component) {

@@ -12,19 +12,12 @@ namespace platform {
 
 nlohmann::json FieldsToJson(Component& component);
 
-// FieldsToJson of one component, made again only when one of its fields or
-// the scene's tree (which names its references) changed: a harness asks
-// for the day's fields after every frame, and most frames change none.
-class FieldsJsonCache {
-public:
-    const nlohmann::json& Of(Component& component);
-
-private:
-    RefBase component_;
-    std::uint64_t fingerprint_ = 0;
-    std::uint64_t shape_ = 0;
-    nlohmann::json fields_;
-};
+// A 64-bit hash of everything FieldsToJson writes but the paths of the
+// objects its references point at, which follow the scene's tree
+// (World::ShapeVersion): a report of the fields made for one fingerprint and
+// shape stands until either changes. A harness asks for the day's fields
+// after every frame, and most frames change none.
+std::uint64_t FieldsFingerprint(Component& component);
 nlohmann::json TransformToJson(const GameObject& object);
 // Every component of the object: {"TypeName": {fields...}, ...}.
 nlohmann::json ComponentsToJson(const GameObject& object);

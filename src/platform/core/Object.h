@@ -7,9 +7,12 @@
 // Ref fields, never in raw pointers.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 
+#include "platform/core/ObjectMemory.h"
 #include "platform/core/Prefetch.h"
 
 namespace platform {
@@ -21,11 +24,19 @@ struct LifeToken {
 
 class Object {
 public:
-    Object() : life_(std::make_shared<LifeToken>()) {}
+    Object() : life_(NewLife()) {}
     // A copy is a new object with a life of its own.
-    Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
+    Object(const Object&) : life_(NewLife()) {}
     Object& operator=(const Object&) = delete;
     virtual ~Object() { life_->alive = false; }
+
+    // Objects made one after another lie side by side (ObjectMemory.h).
+    static void* operator new(std::size_t bytes) { return AllocateObjectMemory(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { FreeObjectMemory(block, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) { return ::operator new(bytes, alignment); }
+    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(block, alignment);
+    }
 
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
@@ -34,6 +45,8 @@ protected:
     void MarkDead() { life_->alive = false; }
 
 private:
+    static std::shared_ptr<LifeToken> NewLife() { return std::allocate_shared<LifeToken>(ObjectAllocator<LifeToken>()); }
+
     std::shared_ptr<LifeToken> life_;
 };
 

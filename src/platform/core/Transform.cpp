@@ -43,11 +43,14 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 // A root's world values are its local ones; it marks itself fresh when
-// asked, so that a later move marks its children stale again.
+// asked, so that a later move marks its children stale again. Only a stale
+// one is written to: a frame asks every collider's object where it is, and
+// writing to each of them would send a hundred thousand cache lines back
+// to memory.
 glm::mat4 Transform::LocalToWorld() const {
     const Transform* parent = ParentTransform();
     if (!parent) {
-        stale_ = false;
+        MarkFresh();
         return LocalMatrix();
     }
     return Cached(*parent).localToWorld;
@@ -68,7 +71,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 glm::quat Transform::Rotation() const {
     const Transform* parent = ParentTransform();
     if (!parent) {
-        stale_ = false;
+        MarkFresh();
         return localRotation_;
     }
     return Cached(*parent).rotation;
@@ -86,10 +89,20 @@ void Transform::SetEulerAngles(const glm::vec3& worldDegrees) { SetRotation(Eule
 glm::vec3 Transform::LossyScale() const {
     const Transform* parent = ParentTransform();
     if (!parent) {
-        stale_ = false;
+        MarkFresh();
         return localScale_;
     }
     return Cached(*parent).scale;
+}
+
+WorldPlacement Transform::World() const {
+    const Transform* parent = ParentTransform();
+    if (!parent) {
+        MarkFresh();
+        return {localPosition_, localRotation_, localScale_};
+    }
+    const WorldCache& cache = Cached(*parent);
+    return {glm::vec3(cache.localToWorld[3]), cache.rotation, cache.scale};
 }
 
 glm::vec3 Transform::Forward() const { return Rotation() * kForward; }

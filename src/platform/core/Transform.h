@@ -18,6 +18,13 @@ namespace platform {
 
 class GameObject;
 
+// Where an object is in the world, all in one answer.
+struct WorldPlacement {
+    glm::vec3 position;
+    glm::quat rotation;
+    glm::vec3 scale;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -47,6 +54,9 @@ public:
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& worldDegrees);
     glm::vec3 LossyScale() const;
+    // Position, Rotation and LossyScale together, for a pass that places
+    // many objects and would otherwise walk to the parent three times.
+    WorldPlacement World() const;
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorld() const;
@@ -73,6 +83,9 @@ private:
     void Moved();
     // The world values, worked out again if stale; only for an object with a parent.
     const WorldCache& Cached(const Transform& parent) const;
+    void MarkFresh() const {
+        if (stale_) stale_ = false;
+    }
 
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};

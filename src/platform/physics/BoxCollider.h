@@ -19,12 +19,12 @@ public:
     glm::vec3 size{1.0f};
 
     Shape WorldShape() const override {
-        const Transform& t = GetGameObject().GetTransform();
+        const WorldPlacement placement = GetGameObject().GetTransform().World();
         Shape shape;
         shape.kind = Shape::Kind::Box;
-        shape.center = WorldCenter();
-        shape.rotation = t.Rotation();
-        shape.halfExtents = glm::abs(size * t.LossyScale()) * 0.5f;
+        shape.center = WorldCenter(placement);
+        shape.rotation = placement.rotation;
+        shape.halfExtents = glm::abs(size * placement.scale) * 0.5f;
         return shape;
     }
 

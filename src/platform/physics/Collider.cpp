@@ -81,11 +81,6 @@ void Collider::OnDisable() {
     PhysicsSystem::ColliderStopped(*this);
 }
 
-glm::vec3 Collider::WorldCenter() const {
-    const Transform& t = GetGameObject().GetTransform();
-    return t.Position() + t.Rotation() * (center * t.LossyScale());
-}
-
 void Collider::Reflect(FieldVisitor& v) {
     Field(v, "isTrigger", isTrigger);
     Field(v, "takesPartInRayCasts", takesPartInRayCasts);

@@ -20,6 +20,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/Shape.h"
 
 namespace platform {
@@ -47,7 +48,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     // Centre in the world, with the centre offset scaled by the lossy scale.
-    glm::vec3 WorldCenter() const;
+    glm::vec3 WorldCenter(const WorldPlacement& placement) const {
+        return placement.position + placement.rotation * (center * placement.scale);
+    }
 
 private:
     friend class ColliderRegistry;

@@ -22,10 +22,11 @@ public:
     float radius = 0.5f;
 
     Shape WorldShape() const override {
-        const glm::vec3 scale = glm::abs(GetGameObject().GetTransform().LossyScale());
+        const WorldPlacement placement = GetGameObject().GetTransform().World();
+        const glm::vec3 scale = glm::abs(placement.scale);
         Shape shape;
         shape.kind = Shape::Kind::Sphere;
-        shape.center = WorldCenter();
+        shape.center = WorldCenter(placement);
         shape.radius = std::abs(radius) * std::max(scale.x, std::max(scale.y, scale.z));
         return shape;
     }

@@ -136,9 +136,9 @@ float BrowserStore::GetFloat(std::string_view key, float defaultValue) const {
                                                                                    : defaultValue;
 }
 
-void BrowserStore::SetInt(std::string_view key, int value) { Set(key, StoredValue{StoredValue::Kind::Int, value, 0.0f}); }
+void BrowserStore::StoreInt(std::string_view key, int value) { Set(key, StoredValue{StoredValue::Kind::Int, value, 0.0f}); }
 
-void BrowserStore::SetFloat(std::string_view key, float value) {
+void BrowserStore::StoreFloat(std::string_view key, float value) {
     Set(key, StoredValue{StoredValue::Kind::Float, 0, value});
 }
 

@@ -38,8 +38,6 @@ public:
 
     int GetInt(std::string_view key, int defaultValue) const override;
     float GetFloat(std::string_view key, float defaultValue) const override;
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
     bool HasKey(std::string_view key) const override;
     void Flush() override;
     Values All() const override;
@@ -47,6 +45,10 @@ public:
     // An entry's text and back; nullopt for text this store did not write.
     static std::string Encode(const StoredValue& value);
     static std::optional<StoredValue> Decode(std::string_view text);
+
+protected:
+    void StoreInt(std::string_view key, int value) override;
+    void StoreFloat(std::string_view key, float value) override;
 
 private:
     BrowserStore(Log& log, Values values, bool persistent);

@@ -18,11 +18,11 @@ float MemoryStore::GetFloat(std::string_view key, float defaultValue) const {
     return found->second.floatValue;
 }
 
-void MemoryStore::SetInt(std::string_view key, int value) {
+void MemoryStore::StoreInt(std::string_view key, int value) {
     values_.insert_or_assign(std::string(key), StoredValue{StoredValue::Kind::Int, value, 0.0f});
 }
 
-void MemoryStore::SetFloat(std::string_view key, float value) {
+void MemoryStore::StoreFloat(std::string_view key, float value) {
     values_.insert_or_assign(std::string(key), StoredValue{StoredValue::Kind::Float, 0, value});
 }
 

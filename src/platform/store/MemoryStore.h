@@ -10,11 +10,13 @@ class MemoryStore final : public KeyValueStore {
 public:
     int GetInt(std::string_view key, int defaultValue) const override;
     float GetFloat(std::string_view key, float defaultValue) const override;
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
     bool HasKey(std::string_view key) const override;
     void Flush() override;
     std::map<std::string, StoredValue, std::less<>> All() const override;
+
+protected:
+    void StoreInt(std::string_view key, int value) override;
+    void StoreFloat(std::string_view key, float value) override;
 
 private:
     std::map<std::string, StoredValue, std::less<>> values_;

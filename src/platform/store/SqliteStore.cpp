@@ -453,11 +453,11 @@ float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
     return found->second.floatValue;
 }
 
-void SqliteStore::SetInt(std::string_view key, int value) {
+void SqliteStore::StoreInt(std::string_view key, int value) {
     Set(key, StoredValue{StoredValue::Kind::Int, value, 0.0f});
 }
 
-void SqliteStore::SetFloat(std::string_view key, float value) {
+void SqliteStore::StoreFloat(std::string_view key, float value) {
     Set(key, StoredValue{StoredValue::Kind::Float, 0, value});
 }
 

@@ -48,8 +48,6 @@ public:
 
     int GetInt(std::string_view key, int defaultValue) const override;
     float GetFloat(std::string_view key, float defaultValue) const override;
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
     bool HasKey(std::string_view key) const override;
     void Flush() override;
     Values All() const override;
@@ -58,6 +56,10 @@ public:
     // False when the file could not be used and values live in memory only.
     bool IsPersistent() const;
     const std::filesystem::path& File() const;
+
+protected:
+    void StoreInt(std::string_view key, int value) override;
+    void StoreFloat(std::string_view key, float value) override;
 
 private:
     SqliteStore(std::filesystem::path file, Log& log, sqlite3* db, Values values);

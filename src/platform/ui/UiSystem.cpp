@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -12,6 +13,7 @@ namespace platform {
 UiSystem::UiSystem() {
     entries_.reserve(256);
     hits_.reserve(256);
+    placed_.reserve(256);
 }
 
 void UiSystem::SetScreenSize(glm::vec2 pixels) { screen_ = glm::max(pixels, glm::vec2(1.0f)); }
@@ -72,27 +74,34 @@ Rect UiSystem::ToScreen(const Rect& ui, glm::vec2 anchor) const {
     return rect;
 }
 
-void UiSystem::Collect(GameObject& object, int order, std::vector<Entry>& out) const {
+void UiSystem::Collect(GameObject& object, const Canvas* canvas, std::vector<Placed>& out) const {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    if (const Canvas* canvas = object.GetComponent<Canvas>()) order = canvas->sortingOrder;
-    for (const auto& component : object.Components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
-        if (widget && widget->IsEnabled())
-            out.push_back(Entry{order, static_cast<std::uint32_t>(out.size()), widget});
-    }
-    for (GameObject* child : object.Children()) Collect(*child, order, out);
+    if (const Canvas* own = object.GetComponent<Canvas>()) canvas = own;
+    for (const auto& component : object.Components())
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) out.push_back(Placed{canvas, widget});
+    for (GameObject* child : object.Children()) Collect(*child, canvas, out);
 }
 
 void UiSystem::WidgetsInDrawOrder(World& world, std::vector<Widget*>& out) const {
+    if (placedWorld_ != &world || placedShape_ != world.ShapeVersion()) {
+        placed_.clear();
+        for (GameObject* root : world.Roots())
+            if (root->ActiveInHierarchy()) Collect(*root, nullptr, placed_);
+        placedWorld_ = &world;
+        placedShape_ = world.ShapeVersion();
+    }
     out.clear();
     entries_.clear();
-    for (GameObject* root : world.Roots())
-        if (root->ActiveInHierarchy()) Collect(*root, 0, entries_);
+    for (const Placed& placed : placed_)
+        if (placed.widget->IsEnabled())
+            entries_.push_back(Entry{placed.canvas ? placed.canvas->sortingOrder : 0,
+                                     static_cast<std::uint32_t>(entries_.size()), placed.widget});
     // The sequence number keeps hierarchy order within one sorting order
-    // without stable_sort's scratch buffer.
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    // without stable_sort's scratch buffer; most frames find them in order.
+    const auto before = [](const Entry& a, const Entry& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
-    });
+    };
+    if (!std::is_sorted(entries_.begin(), entries_.end(), before)) std::sort(entries_.begin(), entries_.end(), before);
     for (const Entry& entry : entries_) out.push_back(entry.widget);
 }
 

@@ -50,6 +50,8 @@
 
 namespace platform {
 
+class Canvas;
+
 class UiSystem {
 public:
     static constexpr glm::vec2 kReferenceSize{1280.0f, 720.0f};
@@ -126,8 +128,13 @@ private:
         std::uint32_t sequence;
         Widget* widget;
     };
+    // A widget of the active tree and the canvas whose sorting order it takes.
+    struct Placed {
+        const Canvas* canvas;
+        Widget* widget;
+    };
 
-    void Collect(GameObject& object, int order, std::vector<Entry>& out) const;
+    void Collect(GameObject& object, const Canvas* canvas, std::vector<Placed>& out) const;
     glm::vec2 SafeSize() const;
     void ShowPressed(Button* button, bool pressed);
     // The row of the open list under the point, or -1.
@@ -146,6 +153,13 @@ private:
     // Scratch space kept between frames so a steady frame allocates nothing.
     mutable std::vector<Entry> entries_;
     mutable std::vector<Widget*> hits_;
+    // The widgets of the active tree, in tree order, and the tree they were
+    // collected from: which widgets there are changes only with the tree
+    // (World::ShapeVersion), so the walk is made again only then. Their
+    // enabled flags and sorting orders are read at every use.
+    mutable std::vector<Placed> placed_;
+    mutable const World* placedWorld_ = nullptr;
+    mutable std::uint64_t placedShape_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "scene/content/ContentLoader.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "scene/content/ContentSizeLimits.h"
@@ -19,56 +21,95 @@ std::string ParserMessage(const json::exception& e) {
     return bracket == std::string::npos ? text : text.substr(bracket + 2);
 }
 
-LoadedContent FileError(const std::string& file, std::string message) {
-    LoadedContent content;
-    content.errors.push_back({file, 0, "", std::move(message)});
-    return content;
+}  // namespace
+
+DaysReading::DaysReading(ContentText read, const ContentLimits& limits)
+    : next_(Next::SizeCheck), read_(std::move(read)), file_(read_.file), limits_(limits) {
+    if (read_.error) {
+        content_.errors.push_back(*read_.error);
+        next_ = Next::Days;
+    }
 }
 
-LoadedContent ParseDocument(const std::string& jsonText, const std::string& file, const ContentLimits& limits) {
+DaysReading::DaysReading(const std::string& jsonText, const std::string& fileNameForMessages,
+                         const ContentLimits& limits)
+    : read_{fileNameForMessages, jsonText, std::nullopt, false}, file_(fileNameForMessages), limits_(limits) {}
+
+DaysReading::~DaysReading() = default;
+
+// Only running out of memory throws past the reader; the game then goes on
+// without these days.
+void DaysReading::GiveUp(std::string message) {
+    content_ = LoadedContent{};
+    content_.errors.push_back({file_, 0, "", std::move(message)});
+    days_ = nullptr;
+}
+
+void DaysReading::Parse() {
+    const std::string& jsonText = read_.text;
     if (jsonText.find_first_not_of(" \t\r\n") == std::string::npos)
-        return FileError(file, R"(is empty; it should hold an object {"days": [...]}, as data/README.md shows)");
-    json root;
+        return GiveUp(R"(is empty; it should hold an object {"days": [...]}, as data/README.md shows)");
     try {
-        root = json::parse(jsonText);
-    } catch (const json::exception& e) {
-        return FileError(file, "is not valid JSON (" + ParserMessage(e) + "); correct it there");
+        try {
+            root_ = std::make_unique<json>(json::parse(jsonText));
+        } catch (const json::exception& e) {
+            return GiveUp("is not valid JSON (" + ParserMessage(e) + "); correct it there");
+        }
+        FieldReader fileReader(file_, 0, content_.errors);
+        const json* object = fileReader.Object(*root_, "", R"(an object {"days": [...]})", {"days"});
+        days_ = object ? fileReader.List(*object, "", "days", "the list of days, in the order they are played")
+                       : nullptr;
+        if (days_ && days_->empty()) fileReader.Fail("days", "holds no days; add at least one");
+    } catch (const std::exception& e) {
+        GiveUp(std::string("could not be loaded (") + e.what() + ")");
     }
-    LoadedContent content;
-    FieldReader fileReader(file, 0, content.errors);
-    const json* object = fileReader.Object(root, "", R"(an object {"days": [...]})", {"days"});
-    const json* days =
-        object ? fileReader.List(*object, "", "days", "the list of days, in the order they are played") : nullptr;
-    if (!days) return content;
-    if (days->empty()) fileReader.Fail("days", "holds no days; add at least one");
-    for (std::size_t i = 0; i < days->size(); ++i) {
-        FieldReader dayReader(file, static_cast<int>(i) + 1, content.errors);
-        if (auto day = ReadDay((*days)[i], static_cast<int>(i), dayReader, limits))
-            content.days.push_back(std::move(*day));
-    }
-    return content;
 }
 
+bool DaysReading::Done() const { return next_ == Next::Days && (!days_ || nextDay_ >= days_->size()); }
+
+void DaysReading::ReadNext() {
+    switch (next_) {
+        case Next::SizeCheck:
+            next_ = Next::Parse;
+            if (std::optional<ContentError> tooMuch = CheckContentSize(read_, ContentKind::Days)) {
+                content_.errors.push_back(*tooMuch);
+                next_ = Next::Days;
+            }
+            return;
+        case Next::Parse:
+            Parse();
+            read_ = ContentText{};
+            next_ = Next::Days;
+            return;
+        case Next::Days: break;
+    }
+    if (Done()) return;
+    const std::size_t i = nextDay_++;
+    try {
+        FieldReader dayReader(file_, static_cast<int>(i) + 1, content_.errors);
+        if (auto day = ReadDay((*days_)[i], static_cast<int>(i), dayReader, limits_))
+            content_.days.push_back(std::move(*day));
+    } catch (const std::exception& e) {
+        GiveUp(std::string("could not be loaded (") + e.what() + ")");
+    }
+}
+
+namespace {
+LoadedContent ReadAll(DaysReading& reading) {
+    while (!reading.Done()) reading.ReadNext();
+    return reading.Take();
+}
 }  // namespace
 
 LoadedContent ParseDays(const std::string& jsonText, const std::string& fileNameForMessages,
                         const ContentLimits& limits) {
-    try {
-        return ParseDocument(jsonText, fileNameForMessages, limits);
-    } catch (const std::exception& e) {
-        // Only running out of memory gets here; the game goes on without these days.
-        return FileError(fileNameForMessages, std::string("could not be loaded (") + e.what() + ")");
-    }
+    DaysReading reading(jsonText, fileNameForMessages, limits);
+    return ReadAll(reading);
 }
 
 LoadedContent LoadDays(const ContentText& read, const ContentLimits& limits) {
-    if (read.error) {
-        LoadedContent content;
-        content.errors.push_back(*read.error);
-        return content;
-    }
-    if (std::optional<ContentError> tooMuch = CheckContentSize(read, ContentKind::Days)) return {{}, {*tooMuch}};
-    return ParseDays(read.text, read.file, limits);
+    DaysReading reading(read, limits);
+    return ReadAll(reading);
 }
 
 LoadedContent LoadDays(const std::filesystem::path& file, const ContentLimits& limits) {

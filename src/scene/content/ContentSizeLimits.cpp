@@ -110,7 +110,7 @@ std::optional<ContentError> CheckContentFileSize(const std::string& file, std::u
 }
 
 std::optional<ContentError> CheckContentSize(const ContentText& read, ContentKind kind) {
-    if (read.error) return std::nullopt;
+    if (read.error || read.builtIn) return std::nullopt;
     if (auto tooBig = CheckContentFileSize(read.file, read.text.size())) return tooBig;
     SizeWalk walk = kind == ContentKind::Days      ? SizeWalk("days", Limits::kDays, "days")
                     : kind == ContentKind::Classes ? SizeWalk("classes", Limits::kClasses, "classes")

@@ -8,7 +8,7 @@ namespace schoolday::scene {
 
 namespace {
 ContentText Failed(std::string file, std::string message) {
-    ContentText read{file, {}, ContentError{file, 0, "", std::move(message)}};
+    ContentText read{file, {}, ContentError{file, 0, "", std::move(message)}, false};
     return read;
 }
 }  // namespace
@@ -29,7 +29,7 @@ ContentText ContentSource::Read(std::string_view name, std::string_view what) co
     if (folder_) return ReadContentFile(*folder_ / name, what);
     const std::string file = "data/" + std::string(name);
     if (const std::optional<std::string_view> text = EmbeddedContentFile(name))
-        return ContentText{file, std::string(*text), std::nullopt};
+        return ContentText{file, std::string(*text), std::nullopt, true};
     return Failed(file, "was not built into the game; put it in data/ and rebuild");
 }
 
@@ -51,14 +51,14 @@ ContentText ReadContentFile(const std::filesystem::path& file, std::string_view 
     if (!std::filesystem::is_regular_file(status)) return Failed(name, "is not a file; it should be a JSON file");
     // Refused before it is read: a huge file must not fill the memory first.
     if (std::optional<ContentError> tooBig = CheckContentFileSize(name, std::filesystem::file_size(file, error)))
-        return ContentText{name, {}, tooBig};
+        return ContentText{name, {}, tooBig, false};
     std::string text;
     switch (platform::ReadFileText(file, text)) {
         case platform::FileRead::NotOpened: return Failed(name, "cannot be opened; check that the game may read it");
         case platform::FileRead::NotRead: return Failed(name, "cannot be read; check the file and the disk");
         case platform::FileRead::Read: break;
     }
-    return ContentText{name, std::move(text), std::nullopt};
+    return ContentText{name, std::move(text), std::nullopt, false};
 }
 
 }  // namespace schoolday::scene

@@ -24,6 +24,9 @@ struct ContentText {
     std::string text;
     // Set when the file could not be read; `text` is then empty.
     std::optional<ContentError> error;
+    // The copy built into the game: data/ as shipped, which a test keeps far
+    // inside the content limits, so a start need not walk it for them.
+    bool builtIn = false;
 };
 
 class ContentSource {

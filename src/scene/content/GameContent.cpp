@@ -4,13 +4,41 @@
 
 namespace schoolday::scene {
 
-GameContent LoadGameContent(const ContentSource& source) {
-    GameContent content;
-    const ContentText days = source.Read("days.json", "days");
+namespace {
+ContentText ReadDays(const ContentSource& source, GameContent& content) {
+    ContentText days = source.Read("days.json", "days");
     content.daysFile = days.file;
-    content.days = LoadDays(days, ContentLimits{kSeatedPupils});
+    return days;
+}
+}  // namespace
 
-    const ContentText classes = source.Read("classes.json", "classes and prices");
+GameContentReading::GameContentReading(const ContentSource& source)
+    : source_(source), days_(ReadDays(source, content_), ContentLimits{kSeatedPupils}) {}
+
+void GameContentReading::ReadNext() {
+    switch (next_) {
+        case Next::Days:
+            days_.ReadNext();
+            if (days_.Done()) {
+                content_.days = days_.Take();
+                next_ = Next::Classes;
+            }
+            return;
+        case Next::Classes:
+            ReadClasses();
+            next_ = Next::Ads;
+            return;
+        case Next::Ads:
+            ReadAds();
+            next_ = Next::Nothing;
+            return;
+        case Next::Nothing: return;
+    }
+}
+
+void GameContentReading::ReadClasses() {
+    GameContent& content = content_;
+    const ContentText classes = source_.Read("classes.json", "classes and prices");
     content.careerFile = classes.file;
     if (classes.error)
         content.careerErrors.push_back(classes.error->Text());
@@ -18,15 +46,23 @@ GameContent LoadGameContent(const ContentSource& source) {
         content.careerErrors.push_back(tooMuch->Text());
     else
         ParseCareerData(classes.text, classes.file, content.career, content.careerErrors);
+}
 
-    const ContentText ads = source.Read("ads.json", "ad settings");
+void GameContentReading::ReadAds() {
+    GameContent& content = content_;
+    const ContentText ads = source_.Read("ads.json", "ad settings");
     if (ads.error)
         content.adsErrors.push_back(ads.error->Text());
     else if (std::optional<ContentError> tooMuch = CheckContentSize(ads, ContentKind::Ads))
         content.adsErrors.push_back(tooMuch->Text());
     else
         ParseAdsConfig(ads.text, ads.file, content.ads, content.adsErrors);
-    return content;
+}
+
+GameContent LoadGameContent(const ContentSource& source) {
+    GameContentReading reading(source);
+    while (!reading.Done()) reading.ReadNext();
+    return reading.Take();
 }
 
 void FallBackOnBuiltInDays(GameContent& content) {

@@ -40,6 +40,32 @@ struct GameContent {
 
 GameContent LoadGameContent(const ContentSource& source);
 
+// LoadGameContent a piece at a time: the days file (DaysReading's pieces),
+// then the classes, then the ad settings, one piece each ReadNext().
+//
+//     GameContentReading reading(source);
+//     while (!reading.Done()) reading.ReadNext();
+//     GameContent content = reading.Take();
+class GameContentReading {
+public:
+    explicit GameContentReading(const ContentSource& source);
+
+    bool Done() const { return next_ == Next::Nothing; }
+    void ReadNext();
+    GameContent Take() { return std::move(content_); }
+
+private:
+    enum class Next { Days, Classes, Ads, Nothing };
+
+    void ReadClasses();
+    void ReadAds();
+
+    ContentSource source_;
+    GameContent content_;
+    DaysReading days_;
+    Next next_ = Next::Days;
+};
+
 // A days file with no day the game can play would leave the player at a
 // Tap to start that starts nothing: the built-in days are played instead,
 // the errors stay for the log, and `notice` tells the player. (The checker
