@@ -1,18 +1,21 @@
 // How long the automation's `find` takes on patterns of many "**" levels,
 // which once took time in the square of their count: one match against a
 // deep path, and the whole command over the game's scene. Both should grow
-// in step with the pattern (the fitted complexity is printed).
+// in step with the pattern (the fitted complexity is printed). Then everyday
+// patterns over the scene, the walk `find` uses against the plain one.
 //
 //     taskset -c 0,1 build/werror/FindBench
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
 #include "app/GameSession.h"
+#include "platform/automation/ObjectAddress.h"
 #include "platform/automation/PathPattern.h"
 
 namespace {
@@ -60,6 +63,40 @@ BENCHMARK(BM_Find<RepeatedLevels>)
     ->ArgName("levels")->Arg(100)->Arg(200)->Arg(300)->Arg(336)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Find<AlternatingLevels>)
     ->ArgName("levels")->Arg(100)->Arg(200)->Arg(300)->Arg(400)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Everyday patterns over the whole scene, matched the way `find` does it
+// (on the way down, skipping subtrees that cannot match) and the plain way
+// (every object's address built, then matched), which `find` used to do.
+const char* const kEverydayPatterns[] = {"MainMenu/PlayBtn", "**/HomeBtn", "GamePlayScreen/**", "**"};
+
+template <bool kOnTheWayDown>
+void BM_Collect(benchmark::State& state) {
+    schoolday::app::Options options;
+    options.headless = true;
+    options.memoryStore = true;
+    options.seed = 1;
+    schoolday::app::GameSession session(options, false);
+    schoolday::app::Driver driver(session);
+    driver.Execute("frames 1");
+    const platform::World& world = session.Runtime().Scene();
+    const platform::PathPattern pattern(kEverydayPatterns[state.range(0)]);
+    state.SetLabel(kEverydayPatterns[state.range(0)]);
+    std::vector<platform::AddressedObject> objects, matches;
+    for (auto _ : state) {
+        matches.clear();
+        if constexpr (kOnTheWayDown) {
+            platform::CollectMatchingSceneAddresses(world, pattern, false, matches);
+        } else {
+            objects.clear();
+            platform::CollectSceneAddresses(world, objects);
+            for (auto& each : objects)
+                if (pattern.Matches(each.address)) matches.push_back(std::move(each));
+        }
+        benchmark::DoNotOptimize(matches.data());
+    }
+}
+BENCHMARK(BM_Collect<true>)->ArgName("pattern")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Collect<false>)->ArgName("pattern")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

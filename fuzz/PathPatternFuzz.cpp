@@ -1,6 +1,6 @@
 // Path patterns against paths: the matcher must agree with a plain
-// recursive definition of what a pattern means (memoised, so it too stays
-// quick), on any pattern, however many "**" it holds. The input is the
+// table-filling definition of what a pattern means (so it too stays quick),
+// on any pattern, however many "**" it holds. The input is the
 // pattern, a newline, then the path.
 #include <cstddef>
 #include <cstdint>
@@ -19,40 +19,44 @@ std::vector<std::string_view> Split(std::string_view text) {
     return parts;
 }
 
-// '*' is any run of characters within a name.
+// Both definitions are filled in as tables from the end backwards rather
+// than by memoised recursion: under AddressSanitizer every allocation records
+// its call stack, and allocations at ever-new recursion depths made the
+// sanitizer's stack store grow without end over a long run.
+
+// '*' is any run of characters within a name. matches[p][n]: pattern from p
+// against name from n.
 bool NameMatches(std::string_view pattern, std::string_view name) {
-    std::vector<std::vector<char>> memo(pattern.size() + 1, std::vector<char>(name.size() + 1, -1));
-    auto match = [&](auto& self, std::size_t p, std::size_t n) -> bool {
-        char& known = memo[p][n];
-        if (known >= 0) return known;
-        bool result;
-        if (p == pattern.size())
-            result = n == name.size();
-        else if (pattern[p] == '*')
-            result = self(self, p + 1, n) || (n < name.size() && self(self, p, n + 1));
-        else
-            result = n < name.size() && pattern[p] == name[n] && self(self, p + 1, n + 1);
-        return known = result;
-    };
-    return match(match, 0, 0);
+    const std::size_t columns = name.size() + 1;
+    std::vector<char> matches((pattern.size() + 1) * columns, 0);
+    auto at = [&](std::size_t p, std::size_t n) -> char& { return matches[p * columns + n]; };
+    at(pattern.size(), name.size()) = 1;
+    for (std::size_t p = pattern.size(); p-- > 0;)
+        for (std::size_t n = name.size() + 1; n-- > 0;) {
+            if (pattern[p] == '*')
+                at(p, n) = at(p + 1, n) || (n < name.size() && at(p, n + 1));
+            else
+                at(p, n) = n < name.size() && pattern[p] == name[n] && at(p + 1, n + 1);
+        }
+    return at(0, 0);
 }
 
+// "**" is any run of whole names, none included; every other segment
+// matches one name.
 bool Reference(std::string_view pattern, std::string_view path) {
     const auto ps = Split(pattern), ns = Split(path);
-    std::vector<std::vector<char>> memo(ps.size() + 1, std::vector<char>(ns.size() + 1, -1));
-    auto match = [&](auto& self, std::size_t p, std::size_t n) -> bool {
-        char& known = memo[p][n];
-        if (known >= 0) return known;
-        bool result;
-        if (p == ps.size())
-            result = n == ns.size();
-        else if (ps[p] == "**")
-            result = self(self, p + 1, n) || (n < ns.size() && self(self, p, n + 1));
-        else
-            result = n < ns.size() && NameMatches(ps[p], ns[n]) && self(self, p + 1, n + 1);
-        return known = result;
-    };
-    return match(match, 0, 0);
+    const std::size_t columns = ns.size() + 1;
+    std::vector<char> matches((ps.size() + 1) * columns, 0);
+    auto at = [&](std::size_t p, std::size_t n) -> char& { return matches[p * columns + n]; };
+    at(ps.size(), ns.size()) = 1;
+    for (std::size_t p = ps.size(); p-- > 0;)
+        for (std::size_t n = ns.size() + 1; n-- > 0;) {
+            if (ps[p] == "**")
+                at(p, n) = at(p + 1, n) || (n < ns.size() && at(p, n + 1));
+            else
+                at(p, n) = n < ns.size() && at(p + 1, n + 1) && NameMatches(ps[p], ns[n]);
+        }
+    return at(0, 0);
 }
 }  // namespace
 

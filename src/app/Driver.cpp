@@ -26,19 +26,6 @@ json Driver::Ok() { return {{"ok", true}}; }
 
 namespace {
 
-// Words between runs of white space, as a stream's `>>` reads them.
-std::vector<std::string> SplitWords(std::string_view line) {
-    std::vector<std::string> words;
-    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    for (std::size_t i = 0; i < line.size();) {
-        while (i < line.size() && space(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !space(line[i])) ++i;
-        if (i > start) words.emplace_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
 bool ParseNumber(const std::string& text, double& out) {
     const auto [end, ec] = platform::FromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
@@ -62,6 +49,19 @@ Driver::Driver(GameSession& session) : session_(session) {
     RegisterGameCommands(*this);
 }
 
+// Words between runs of white space, as a stream's `>>` reads them.
+Driver::Args Driver::Words(std::string_view line) {
+    Args words;
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = 0; i < line.size();) {
+        while (i < line.size() && space(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !space(line[i])) ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) session_.Step();
 }
@@ -74,7 +74,7 @@ json Driver::Execute(std::string_view line) {
     if (line.size() > kMaxLineBytes)
         return Fail("command line too long (" + std::to_string(line.size()) + " bytes; at most " +
                     std::to_string(kMaxLineBytes) + ")");
-    const Args words = SplitWords(line);
+    const Args words = Words(line);
     if (words.empty()) return Fail("empty command");
     auto it = commands_.find(words.front());
     if (it == commands_.end()) return Fail("unknown command '" + words.front() + "'");
@@ -142,11 +142,10 @@ json Driver::WaitFor(const Args& args) {
     long frames = 0;
     while (true) {
         objects.clear();
-        platform::CollectActiveSceneAddresses(World(), objects);
-        for (const auto& [object, address] : objects) {
-            if (!pattern.Matches(address)) continue;
+        platform::CollectMatchingSceneAddresses(World(), pattern, true, objects);
+        if (!objects.empty()) {
             json answer = Ok();
-            answer["path"] = address;
+            answer["path"] = objects.front().address;
             answer["frames"] = frames;
             return answer;
         }
@@ -235,12 +234,11 @@ void Driver::WriteState(std::string& out) {
 json Driver::Find(const Args& args) {
     if (args.size() != 1) return Fail("usage: find PATTERN");
     std::vector<platform::AddressedObject> objects;
-    platform::CollectSceneAddresses(World(), objects);
-    json matches = json::array();
     const platform::PathPattern pattern(args[0]);
+    platform::CollectMatchingSceneAddresses(World(), pattern, false, objects);
+    json matches = json::array();
     for (const auto& [object, address] : objects)
-        if (pattern.Matches(address))
-            matches.push_back({{"path", address}, {"active", object->ActiveInHierarchy()}, {"tag", object->Tag()}});
+        matches.push_back({{"path", address}, {"active", object->ActiveInHierarchy()}, {"tag", object->Tag()}});
     json answer = Ok();
     answer["matches"] = std::move(matches);
     return answer;

@@ -42,6 +42,9 @@ public:
     // Longer command lines are refused with an error answer.
     static constexpr std::size_t kMaxLineBytes = 1024;
     nlohmann::json Execute(std::string_view line);
+    // A line's words as Execute reads them: the command, then its arguments,
+    // between runs of white space (tabs and carriage returns included).
+    static Args Words(std::string_view line);
     // The answer to the line as one line of text, in a buffer kept for the
     // next; what a harness reads. A "state" answer is written straight into
     // it, where Execute would build it as JSON first.

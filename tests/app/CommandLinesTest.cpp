@@ -38,5 +38,15 @@ TEST(CommandLines, AnswerALineOfOnlySpacesOrTabsWithAnErrorAndSkipEmptyOnes) {
     }
 }
 
+// Blanks, tabs and carriage returns before, between and after the words
+// all part them alike, so a command is the same command however spaced.
+TEST(CommandLines, SplitIntoTheSameWordsWhateverWhiteSpaceLiesBetween) {
+    const std::vector<std::string> wait = {"wait", "99"};
+    const char* lines[] = {"wait 99", "   wait 99", "\twait\t99", "\r\r\rwait\r99\r", " \t\r wait  \t 99 \n"};
+    for (const char* line : lines) EXPECT_EQ(Driver::Words(line), wait) << '"' << line << '"';
+    EXPECT_TRUE(Driver::Words(" \t\r").empty());
+    EXPECT_TRUE(Driver::Words("").empty());
+}
+
 }  // namespace
 }  // namespace schoolday::app

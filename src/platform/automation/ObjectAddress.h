@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation/PathPattern.h"
 #include "platform/core/World.h"
 
 namespace platform {
@@ -27,5 +28,11 @@ void CollectActiveSceneAddresses(const World& world, std::vector<AddressedObject
 // no address for the rest, so a few picked from thousands cost a few.
 void CollectActiveSceneAddresses(const World& world, bool (*keep)(const GameObject&),
                                  std::vector<AddressedObject>& out);
+
+// The objects whose address the pattern matches, in the same order, from
+// the whole scene or only its active part. The walk matches as it goes down
+// and skips subtrees no address of which can match.
+void CollectMatchingSceneAddresses(const World& world, const PathPattern& pattern, bool activeOnly,
+                                   std::vector<AddressedObject>& out);
 
 }  // namespace platform

@@ -56,32 +56,41 @@ void Reach(const std::vector<std::string_view>& pattern, std::vector<char>& set,
 PathPattern::PathPattern(std::string_view pattern) : text_(pattern) {
     for (std::string_view segment : Split(text_))
         if (segment != "**" || segments_.empty() || segments_.back() != "**") segments_.push_back(segment);
-    live_.resize(segments_.size() + 1);
-    next_.resize(segments_.size() + 1);
 }
 
 // The pattern runs as a set of live positions over the path's names, one
 // name at a time, so however many "**" it holds each pair of pattern and path
 // segment is compared once: trying every split instead takes exponential time.
+void PathPattern::Start(Positions& live) const {
+    live.assign(segments_.size() + 1, 0);
+    Reach(segments_, live, 0);
+}
+
+void PathPattern::Advance(const Positions& live, std::string_view name, Positions& next) const {
+    next.assign(segments_.size() + 1, 0);
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+        if (!live[i]) continue;
+        if (segments_[i] == "**")
+            Reach(segments_, next, i);
+        else if (MatchName(segments_[i], name))
+            Reach(segments_, next, i + 1);
+    }
+}
+
+bool PathPattern::CanGoDeeper(const Positions& live) const {
+    return std::find(live.begin(), live.end() - 1, 1) != live.end() - 1;
+}
+
 bool PathPattern::Matches(std::string_view path) const {
-    std::fill(live_.begin(), live_.end(), 0);
-    Reach(segments_, live_, 0);
+    Start(live_);
     while (true) {
         const std::size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        std::fill(next_.begin(), next_.end(), 0);
-        for (std::size_t i = 0; i < segments_.size(); ++i) {
-            if (!live_[i]) continue;
-            if (segments_[i] == "**")
-                Reach(segments_, next_, i);
-            else if (MatchName(segments_[i], name))
-                Reach(segments_, next_, i + 1);
-        }
+        Advance(live_, path.substr(0, slash), next_);
         live_.swap(next_);
         if (slash == std::string_view::npos) break;
         path.remove_prefix(slash + 1);
     }
-    return live_.back() != 0;
+    return Accepts(live_);
 }
 
 bool MatchesPathPattern(std::string_view pattern, std::string_view path) { return PathPattern(pattern).Matches(path); }

@@ -27,6 +27,20 @@ public:
     // allocates nothing.
     bool Matches(std::string_view path) const;
 
+    // The same match taken one name at a time, for walking a tree: the
+    // positions live after a parent's names are shared by all its children,
+    // so each name is matched once however many paths run through it.
+    using Positions = std::vector<char>;
+    // The positions before any name.
+    void Start(Positions& live) const;
+    // The positions after one more name.
+    void Advance(const Positions& live, std::string_view name, Positions& next) const;
+    // Whether a path that ends here matches.
+    bool Accepts(const Positions& live) const { return live.back() != 0; }
+    // Whether some longer path could still match: when not, a tree walk
+    // can leave out everything below.
+    bool CanGoDeeper(const Positions& live) const;
+
 private:
     std::string text_;
     std::vector<std::string_view> segments_;
