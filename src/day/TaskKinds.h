@@ -44,35 +44,37 @@ struct BandPlace {
 // student judged. A kind without steps ends only through EndTask.
 enum class TaskSteps { None, HandIn, Question, HallStudent };
 
+// Fields a row leaves out take the plain case: no content, no groups, in
+// the classroom, no aiming, no verdict sound, no start prompt, no screen.
 struct TaskKind {
     LevelManager::GamePlayTaskState kind;
     // The name days.json and the automation use.
     std::string_view name;
     // The fields of a day in days.json that hold its content; empty for none.
-    std::array<std::string_view, 2> contentKeys;
+    std::array<std::string_view, 2> contentKeys = {};
     // The level's flag saying today's content has the kind; null for a kind
     // that needs no content of its own.
-    bool LevelManager::*contentFlag;
-    TaskGroups groups;
+    bool LevelManager::*contentFlag = nullptr;
+    TaskGroups groups = {};
     // Played in the hallway: hallway camera and teacher instead of the class's.
-    bool inHallway;
+    bool inHallway = false;
     // The player aims with the cross-hair, which stays on before the start.
-    bool aims;
+    bool aims = false;
     // A judged call plays the right or wrong sound; kinds with jingles of
     // their own (the question round, a caught cheater) only stamp.
-    bool verdictSound;
+    bool verdictSound = false;
     // Which of GamePlayStartBtn_Text shows before the tap to start; -1: none.
-    int startPrompt;
-    std::string_view instruction, hint;
+    int startPrompt = -1;
+    std::string_view instruction = {}, hint = {};
     BandPlace band;
     // Its name on the completion screens.
     std::string_view title;
     // The level's template of the task's screen; null when it has none.
-    LevelManager::ObjectRef LevelManager::*screen;
+    LevelManager::ObjectRef LevelManager::*screen = nullptr;
     // Started by StartGamePlay once the groups stand; it brings the content
     // to the task's screen and ends the task when the content is done.
     // Run again for each next step once a screen says one is done.
-    void (*setUp)(LevelManager& level);
+    void (*setUp)(LevelManager& level) = nullptr;
     TaskSteps steps = TaskSteps::None;
     // The subject chalked on the classroom's board on a day with the task;
     // empty: the day's turn of the other subjects.

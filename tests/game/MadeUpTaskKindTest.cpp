@@ -38,18 +38,12 @@ TaskKind TidyDesks() {
     // Its value is given when it is registered.
     return {.kind = {},
             .name = "TidyDesks",
-            .contentKeys = {},
-            .contentFlag = nullptr,
             .groups = {.sitChairs = true},
-            .inHallway = false,
-            .aims = false,
             .verdictSound = true,
-            .startPrompt = -1,
             .instruction = "Tidy every desk.",
             .hint = "Tap each desk to tidy it.",
             .band = {670.0f, 60.0f, 660.0f, 90.0f},
             .title = "Desks",
-            .screen = nullptr,
             .setUp =
                 [](LevelManager& level) {
                     platform::GameObject& screen =
