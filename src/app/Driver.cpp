@@ -83,14 +83,18 @@ json Driver::Execute(std::string_view line) {
 
 const std::string& Driver::Answer(std::string_view line) {
     answer_.clear();
-    const std::size_t start = line.find_first_not_of(" \t\r\n\v\f");
-    const bool isState = line.size() <= kMaxLineBytes && start != std::string_view::npos &&
-                         line.compare(start, 5, "state") == 0 &&
-                         (start + 5 == line.size() || std::isspace(static_cast<unsigned char>(line[start + 5])));
-    if (isState)
+    bool isState = false;
+    if (line.size() <= kMaxLineBytes) {
+        const Args words = Words(line);
+        isState = !words.empty() && words.front() == "state";
+    }
+    if (isState) {
+        // As Execute would: the answer is of the whole scene.
+        session_.FinishBuilding();
         WriteState(answer_);
-    else
+    } else {
         AppendJson(answer_, Execute(line));
+    }
     return answer_;
 }
 

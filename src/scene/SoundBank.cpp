@@ -109,8 +109,8 @@ public:
                 written += AddNote(*clip_, melody.notes[note_++], melody.gain, melody.decay);
                 continue;
             }
+            // Moving leaves clip_ empty, so the next melody begins afresh.
             bank_.*melody.clip = std::move(clip_);
-            clip_.reset();
             ++melody_;
             note_ = 0;
         }

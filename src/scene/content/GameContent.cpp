@@ -10,6 +10,20 @@ ContentText ReadDays(const ContentSource& source, GameContent& content) {
     content.daysFile = days.file;
     return days;
 }
+
+// Whether a file read is one to parse; if not, why not goes into `errors`
+// (it could not be read, or it holds more than the game takes).
+bool TakeApart(const ContentText& read, ContentKind kind, std::vector<std::string>& errors) {
+    if (read.error) {
+        errors.push_back(read.error->Text());
+        return false;
+    }
+    if (std::optional<ContentError> tooMuch = CheckContentSize(read, kind)) {
+        errors.push_back(tooMuch->Text());
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 GameContentReading::GameContentReading(const ContentSource& source)
@@ -37,26 +51,16 @@ void GameContentReading::ReadNext() {
 }
 
 void GameContentReading::ReadClasses() {
-    GameContent& content = content_;
     const ContentText classes = source_.Read("classes.json", "classes and prices");
-    content.careerFile = classes.file;
-    if (classes.error)
-        content.careerErrors.push_back(classes.error->Text());
-    else if (std::optional<ContentError> tooMuch = CheckContentSize(classes, ContentKind::Classes))
-        content.careerErrors.push_back(tooMuch->Text());
-    else
-        ParseCareerData(classes.text, classes.file, content.career, content.careerErrors);
+    content_.careerFile = classes.file;
+    if (TakeApart(classes, ContentKind::Classes, content_.careerErrors))
+        ParseCareerData(classes.text, classes.file, content_.career, content_.careerErrors);
 }
 
 void GameContentReading::ReadAds() {
-    GameContent& content = content_;
     const ContentText ads = source_.Read("ads.json", "ad settings");
-    if (ads.error)
-        content.adsErrors.push_back(ads.error->Text());
-    else if (std::optional<ContentError> tooMuch = CheckContentSize(ads, ContentKind::Ads))
-        content.adsErrors.push_back(tooMuch->Text());
-    else
-        ParseAdsConfig(ads.text, ads.file, content.ads, content.adsErrors);
+    if (TakeApart(ads, ContentKind::Ads, content_.adsErrors))
+        ParseAdsConfig(ads.text, ads.file, content_.ads, content_.adsErrors);
 }
 
 GameContent LoadGameContent(const ContentSource& source) {
