@@ -34,6 +34,20 @@ std::string AlternatingLevels(int count) {
     return pattern + "NoSuchName";
 }
 
+// The headless game a frame in, its scene built, with automation to drive it.
+schoolday::app::Options HeadlessOptions() {
+    schoolday::app::Options options;
+    options.headless = true;
+    options.memoryStore = true;
+    options.seed = 1;
+    return options;
+}
+struct GameOneFrameIn {
+    schoolday::app::GameSession session{HeadlessOptions(), false};
+    schoolday::app::Driver driver{session};
+    GameOneFrameIn() { driver.Execute("frames 1"); }
+};
+
 template <std::string (*Pattern)(int)>
 void BM_Match(benchmark::State& state) {
     const std::string pattern = Pattern(static_cast<int>(state.range(0)));
@@ -48,15 +62,9 @@ BENCHMARK(BM_Match<AlternatingLevels>)->ArgName("levels")->Arg(100)->Arg(200)->A
 // the command, or 400 alternating ones.
 template <std::string (*Pattern)(int)>
 void BM_Find(benchmark::State& state) {
-    schoolday::app::Options options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.seed = 1;
-    schoolday::app::GameSession session(options, false);
-    schoolday::app::Driver driver(session);
-    driver.Execute("frames 1");
+    GameOneFrameIn game;
     const std::string command = "find " + Pattern(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(driver.Execute(command));
+    for (auto _ : state) benchmark::DoNotOptimize(game.driver.Execute(command));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Find<RepeatedLevels>)
@@ -71,14 +79,8 @@ const char* const kEverydayPatterns[] = {"MainMenu/PlayBtn", "**/HomeBtn", "Game
 
 template <bool kOnTheWayDown>
 void BM_Collect(benchmark::State& state) {
-    schoolday::app::Options options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.seed = 1;
-    schoolday::app::GameSession session(options, false);
-    schoolday::app::Driver driver(session);
-    driver.Execute("frames 1");
-    const platform::World& world = session.Runtime().Scene();
+    GameOneFrameIn game;
+    const platform::World& world = game.session.Runtime().Scene();
     const platform::PathPattern pattern(kEverydayPatterns[state.range(0)]);
     state.SetLabel(kEverydayPatterns[state.range(0)]);
     std::vector<platform::AddressedObject> objects, matches;

@@ -89,17 +89,22 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
                std::getenv("SCHOOLDAY_BENCH_FIRST_ANSWER") ? TimeToFirstAnswer : TimeToFirstFrame);
 }
 
+// The game as the headless start makes it: no window, a store in memory.
+schoolday::app::Options HeadlessOptions() {
+    schoolday::app::Options options;
+    options.headless = true;
+    options.memoryStore = true;
+    options.seed = 1;
+    return options;
+}
+
 // The headless start's steps inside the process: the session (the scene
 // built, the store opened) and the first `state` answer.
 void BM_HeadlessStartSteps(benchmark::State& state) {
     double session = 0, answer = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        schoolday::app::Options options;
-        options.headless = true;
-        options.memoryStore = true;
-        options.seed = 1;
-        schoolday::app::GameSession game(options);
+        schoolday::app::GameSession game(HeadlessOptions());
         const auto built = Clock::now();
         schoolday::app::Driver driver(game);
         benchmark::DoNotOptimize(driver.Execute("state"));
@@ -120,11 +125,7 @@ void BM_SplashFirstSession(benchmark::State& state) {
     double splash = 0, rest = 0, longest = 0, slices = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        schoolday::app::Options options;
-        options.headless = true;
-        options.memoryStore = true;
-        options.seed = 1;
-        schoolday::app::GameSession game(options, true, nullptr,
+        schoolday::app::GameSession game(HeadlessOptions(), true, nullptr,
                                          schoolday::app::GameSession::SceneStart::SplashFirst);
         const auto shown = Clock::now();
         double longestHere = 0;

@@ -24,39 +24,35 @@ std::vector<std::string_view> Split(std::string_view text) {
 // its call stack, and allocations at ever-new recursion depths made the
 // sanitizer's stack store grow without end over a long run.
 
-// '*' is any run of characters within a name. matches[p][n]: pattern from p
-// against name from n.
-bool NameMatches(std::string_view pattern, std::string_view name) {
-    const std::size_t columns = name.size() + 1;
+// Whether `pattern` matches all of `subject`: a wildcard element matches any
+// run of subject elements, none included, and any other element matches one
+// for which `matchesOne` holds. matches[p][n]: pattern from p against subject
+// from n.
+template <class Sequence, class Element, class MatchesOne>
+bool WholeMatch(const Sequence& pattern, const Sequence& subject, const Element& wildcard, MatchesOne matchesOne) {
+    const std::size_t columns = subject.size() + 1;
     std::vector<char> matches((pattern.size() + 1) * columns, 0);
     auto at = [&](std::size_t p, std::size_t n) -> char& { return matches[p * columns + n]; };
-    at(pattern.size(), name.size()) = 1;
+    at(pattern.size(), subject.size()) = 1;
     for (std::size_t p = pattern.size(); p-- > 0;)
-        for (std::size_t n = name.size() + 1; n-- > 0;) {
-            if (pattern[p] == '*')
-                at(p, n) = at(p + 1, n) || (n < name.size() && at(p, n + 1));
+        for (std::size_t n = subject.size() + 1; n-- > 0;) {
+            if (pattern[p] == wildcard)
+                at(p, n) = at(p + 1, n) || (n < subject.size() && at(p, n + 1));
             else
-                at(p, n) = n < name.size() && pattern[p] == name[n] && at(p + 1, n + 1);
+                at(p, n) = n < subject.size() && at(p + 1, n + 1) && matchesOne(pattern[p], subject[n]);
         }
     return at(0, 0);
+}
+
+// '*' is any run of characters within a name.
+bool NameMatches(std::string_view pattern, std::string_view name) {
+    return WholeMatch(pattern, name, '*', [](char p, char n) { return p == n; });
 }
 
 // "**" is any run of whole names, none included; every other segment
 // matches one name.
 bool Reference(std::string_view pattern, std::string_view path) {
-    const auto ps = Split(pattern), ns = Split(path);
-    const std::size_t columns = ns.size() + 1;
-    std::vector<char> matches((ps.size() + 1) * columns, 0);
-    auto at = [&](std::size_t p, std::size_t n) -> char& { return matches[p * columns + n]; };
-    at(ps.size(), ns.size()) = 1;
-    for (std::size_t p = ps.size(); p-- > 0;)
-        for (std::size_t n = ns.size() + 1; n-- > 0;) {
-            if (ps[p] == "**")
-                at(p, n) = at(p + 1, n) || (n < ns.size() && at(p, n + 1));
-            else
-                at(p, n) = n < ns.size() && at(p + 1, n + 1) && NameMatches(ps[p], ns[n]);
-        }
-    return at(0, 0);
+    return WholeMatch(Split(pattern), Split(path), std::string_view("**"), NameMatches);
 }
 }  // namespace
 

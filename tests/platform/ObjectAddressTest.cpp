@@ -11,12 +11,18 @@
 namespace platform {
 namespace {
 
-// Siblings sharing a name, one of them on its way out, and roots sharing one.
-TEST(ObjectAddress, TheSceneWalkGivesEveryObjectTheAddressThatLeadsBackToIt) {
+// An empty world whose log stays quiet.
+class ObjectAddress : public testing::Test {
+protected:
+    ObjectAddress() { log.SetEchoToStderr(false); }
+
     Clock clock;
     Log log{64};
-    log.SetEchoToStderr(false);
     World world{clock, log};
+};
+
+// Siblings sharing a name, one of them on its way out, and roots sharing one.
+TEST_F(ObjectAddress, TheSceneWalkGivesEveryObjectTheAddressThatLeadsBackToIt) {
     GameObject& screen = world.CreateObject("Screen");
     world.CreateObject("Label", &screen);
     GameObject& gone = world.CreateObject("Label", &screen);
@@ -43,11 +49,7 @@ TEST(ObjectAddress, TheSceneWalkGivesEveryObjectTheAddressThatLeadsBackToIt) {
 // exactly what matching every address of the whole walk finds, in order:
 // namesakes in a short row and in a long one, an inactive subtree, an
 // object on its way out, and patterns that end early, go deep or match none.
-TEST(ObjectAddress, TheMatchingWalkFindsWhatMatchingEveryAddressFinds) {
-    Clock clock;
-    Log log{64};
-    log.SetEchoToStderr(false);
-    World world{clock, log};
+TEST_F(ObjectAddress, TheMatchingWalkFindsWhatMatchingEveryAddressFinds) {
     GameObject& screen = world.CreateObject("Screen");
     GameObject& panel = world.CreateObject("Panel", &screen);
     world.CreateObject("Btn", &panel);

@@ -81,12 +81,20 @@ TEST(FigurePose, BlendsHalfwayAtHalfTheCrossFade) {
     EXPECT_FLOAT_EQ(half.bow, 2.0f);
 }
 
-TEST(FigurePose, AnAnimatorThatJustSatDownFadesFromStandingToSeated) {
-    platform::RuntimeOptions options;
-    options.echoLogToStderr = false;
-    platform::Runtime runtime(std::move(options));
-    auto& animator = runtime.Scene().CreateObject("Pupil").AddComponent<platform::Animator>();
-    animator.states = platform::Animator::StandardFigureStates();
+// A quiet runtime with one pupil animated through the figures' states.
+class AnimatedPupil : public testing::Test {
+protected:
+    static platform::RuntimeOptions QuietOptions() {
+        platform::RuntimeOptions options;
+        options.echoLogToStderr = false;
+        return options;
+    }
+    platform::Runtime runtime{QuietOptions()};
+    platform::Animator& animator = runtime.Scene().CreateObject("Pupil").AddComponent<platform::Animator>();
+    AnimatedPupil() { animator.states = platform::Animator::StandardFigureStates(); }
+};
+
+TEST_F(AnimatedPupil, AnAnimatorThatJustSatDownFadesFromStandingToSeated) {
     animator.Play("Idle Stand");
     runtime.Tick(1.0);
     animator.Play("Idle Sit");
@@ -98,12 +106,7 @@ TEST(FigurePose, AnAnimatorThatJustSatDownFadesFromStandingToSeated) {
     EXPECT_NEAR(PoseOf(animator).lift, PoseFor("Idle Sit", animator.StateTime(), 2.0f).lift, 1e-5f);
 }
 
-TEST(FigurePose, AStrideCutShortFadesFromWhereTheLegsWereWithoutAJump) {
-    platform::RuntimeOptions options;
-    options.echoLogToStderr = false;
-    platform::Runtime runtime(std::move(options));
-    auto& animator = runtime.Scene().CreateObject("Pupil").AddComponent<platform::Animator>();
-    animator.states = platform::Animator::StandardFigureStates();
+TEST_F(AnimatedPupil, AStrideCutShortFadesFromWhereTheLegsWereWithoutAJump) {
     animator.Play("Walk");
     runtime.Tick(0.1);
     runtime.Tick(0.2);
