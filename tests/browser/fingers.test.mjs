@@ -6,10 +6,9 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launchChromium, openGame, serveGame } from "./support.mjs";
+import { launchChromium, openPhoneGame, serveGame } from "./support.mjs";
 import { Teacher } from "./teacher.mjs";
 
-const kLandscape = { width: 844, height: 390 };
 const kSmallestTargetCssPixels = 44;
 const kSmallestTextCssPixels = 16;
 const kAgeList = "AgeSelectionScreen/AgeSelectionDropDown";
@@ -21,10 +20,7 @@ describe("The first day on a phone held sideways", () => {
   before(async () => {
     site = await serveGame();
     browser = await launchChromium();
-    const context = await browser.newContext({ viewport: kLandscape, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    game = await openGame(context, site.url + "?seed=5");
-    const { screen } = await game.run("buttons");
-    cssPixel = screen[0] / kLandscape.width;
+    ({ game, cssPixel } = await openPhoneGame(browser, site.url + "?seed=5"));
   });
 
   after(async () => {

@@ -6,9 +6,8 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launchChromium, openGame, serveGame } from "./support.mjs";
+import { launchChromium, openPhoneGame, serveGame } from "./support.mjs";
 
-const kLandscape = { width: 844, height: 390 };
 const kSmallestTextCssPixels = 12;
 // Rectangles sharing less than this (canvas pixels) touch rather than overlap.
 const kTouch = 1;
@@ -24,10 +23,7 @@ describe("The screens on a phone held sideways", () => {
   before(async () => {
     site = await serveGame();
     browser = await launchChromium();
-    const context = await browser.newContext({ viewport: kLandscape, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    game = await openGame(context, site.url + "?seed=7");
-    const { screen } = await game.run("buttons");
-    cssPixel = screen[0] / kLandscape.width;
+    ({ game, cssPixel } = await openPhoneGame(browser, site.url + "?seed=7"));
   });
 
   after(async () => {

@@ -5,21 +5,19 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 
-import { launchChromium, openGame, serveGame } from "./support.mjs";
+import { kPhoneLandscape as kLandscape, launchChromium, openPhoneGame, serveGame } from "./support.mjs";
 import { kCamera } from "./teacher.mjs";
 
-const kLandscape = { width: 844, height: 390 };
 // The page draws at most two device pixels a CSS pixel.
 const kPixelsPerCssPixel = 2;
 
 describe("The game on a phone", () => {
-  let site, browser, context, game;
+  let site, browser, game;
 
   before(async () => {
     site = await serveGame();
     browser = await launchChromium();
-    context = await browser.newContext({ viewport: kLandscape, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    game = await openGame(context, site.url + "?seed=4");
+    ({ game } = await openPhoneGame(browser, site.url + "?seed=4"));
   });
 
   after(async () => {
@@ -68,7 +66,7 @@ describe("The game on a phone", () => {
     await game.run("frames 10");
     const start = await game.look(kCamera);
 
-    const cdp = await context.newCDPSession(game.page);
+    const cdp = await game.page.context().newCDPSession(game.page);
     const touch = (type, points) =>
       cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y, id]) => ({ x, y, id })) });
     await touch("touchStart", [[300, 300, 1]]);

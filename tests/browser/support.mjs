@@ -224,3 +224,16 @@ export async function openGame(context, url) {
   await game.waitUntilReady();
   return game;
 }
+
+// A phone held sideways: 844x390 CSS pixels at three device pixels each, a
+// touch screen.
+export const kPhoneLandscape = { width: 844, height: 390 };
+
+// Opens the game on that phone. cssPixel is how many canvas pixels make one
+// CSS pixel, for turning `buttons` and `texts` sizes into what a finger meets.
+export async function openPhoneGame(browser, url) {
+  const context = await browser.newContext({ viewport: kPhoneLandscape, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const game = await openGame(context, url);
+  const { screen } = await game.run("buttons");
+  return { game, cssPixel: screen[0] / kPhoneLandscape.width };
+}
