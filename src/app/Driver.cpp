@@ -98,12 +98,13 @@ const std::string& Driver::Answer(std::string_view line) {
     return answer_;
 }
 
-void Driver::Run(std::istream& in, std::ostream& out) {
+void Driver::Run(std::istream& in, std::ostream& out, const std::function<void()>& afterEach) {
     for (std::string line; !quit_ && std::getline(in, line);) {
         // An empty line is no command and gets no answer; one of spaces or
         // tabs is a mistyped command and gets an error like any other.
         if (line.empty() || line == "\r") continue;
         out << Answer(line) << '\n' << std::flush;
+        if (afterEach) afterEach();
     }
 }
 

@@ -50,8 +50,9 @@ public:
     // it, where Execute would build it as JSON first.
     const std::string& Answer(std::string_view line);
     bool QuitRequested() const { return quit_; }
-    // Reads commands until "quit" or the end of input.
-    void Run(std::istream& in, std::ostream& out);
+    // Reads commands until "quit" or the end of input; afterEach, when
+    // given, runs once each answer is out (the window redraws there).
+    void Run(std::istream& in, std::ostream& out, const std::function<void()>& afterEach = {});
 
 private:
     nlohmann::json Frames(const Args& args);

@@ -39,15 +39,13 @@ void Drive(WindowApp& app, platform::SpeakersOnRequest& speakers, std::istream& 
     app.Session().Runtime().Logger().Info(kFirstFrameShown);
     OpenSpeakers(speakers, app.Session().Runtime().Logger());
     app.Session().FinishBuilding();
-    for (std::string line; !driver.QuitRequested() && std::getline(in, line);) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        out << driver.Answer(line) << '\n' << std::flush;
+    driver.Run(in, out, [&app] {
         app.GetWindow().PollEvents();
         // The drive plays focus changes itself ("focus lost"): the window
         // system's own would pause the game at moments no script chose.
         (void)app.GetWindow().TakeFocusLoss();
         app.Present();
-    }
+    });
 }
 }  // namespace
 
