@@ -59,6 +59,12 @@ endfunction()
 file(GLOB_RECURSE platform_sources CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER platform_sources EXCLUDE REGEX ".*/(SqliteStore|StoreLock)\\.cpp$")
 schoolday_web_library(schoolday_platform ${platform_sources})
+# The runtime's automation, store, ads, consent and analytics run on a
+# command or a save, not every frame: they take the game code's flags.
+file(GLOB_RECURSE platform_seldom_sources CONFIGURE_DEPENDS
+  src/platform/automation/*.cpp src/platform/store/*.cpp src/platform/ads/*.cpp
+  src/platform/consent/*.cpp src/platform/analytics/*.cpp)
+set_source_files_properties(${platform_seldom_sources} PROPERTIES COMPILE_OPTIONS "${SCHOOLDAY_WEB_OPTIMIZE_GAME}")
 
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS
   src/flow/*.cpp src/day/*.cpp src/tasks/*.cpp src/career/*.cpp
